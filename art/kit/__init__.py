@@ -1,0 +1,1 @@
+"""What the art scripts share: meshes, the palette and the glTF writer."""
