@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.hpp"
+
+namespace isles {
+
+class WeaponObjectPart;
+
+// Every weapon that the player can come to own, by its item's id.
+class DontDestroyPlayerWeaponBag final : public Component {
+ public:
+  static inline Ref<DontDestroyPlayerWeaponBag> instance;
+
+  std::vector<WeaponObjectPart*> ListPlayerWeapon;
+  // Filled at creation.
+  std::map<std::string, WeaponObjectPart*, std::less<>> PlayerWeaponDict;
+
+  // Null for an id that is not a weapon's.
+  WeaponObjectPart* GetWeaponObjectPart(std::string_view weapon_unique_name_id) const;
+
+ private:
+  void OnCreate() override;
+};
+
+}  // namespace isles
