@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/animation/animator_controller.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
+
+namespace isles {
+
+class Object;
+
+struct BonePose {
+  Vec3 position;
+  Quat rotation = kNoRotation;
+  Vec3 scale{1.0F};
+};
+
+// One entry for each bone of a `Rig`.
+using Pose = std::vector<BonePose>;
+
+// The value of a channel, held before its first key and after its last.
+Vec4 SampleChannel(const AnimationChannel& channel, float seconds);
+// Moves `pose` toward `other` by `weight`. Bones that only one of them has stay as they are.
+void BlendPose(Pose& pose, const Pose& other, float weight);
+
+// The objects that an animator moves. A bone keeps its place in a pose for good, so that poses
+// made under different controllers can be blended.
+class Rig {
+ public:
+  // Finds the controller's bones by name below `root`; those that are missing are not moved.
+  void Bind(const Object& root, const AnimatorController& controller);
+
+  // A bone that the motion does not move is as it was when it was first bound.
+  void Sample(const AnimatorController::Motion& motion, float seconds, Pose& pose) const;
+  void Apply(const Pose& pose) const;
+
+ private:
+  static constexpr int kMissing = -1;
+
+  std::vector<Ref<Object>> bones_;
+  Pose rest_;
+  // For each bone of the controller, its place among `bones_`.
+  std::vector<int> places_;
+};
+
+}  // namespace isles
