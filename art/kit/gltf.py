@@ -20,19 +20,20 @@ _MIRROR = np.array([-1.0, 1.0, 1.0])
 _MIRROR_ROTATION = np.array([1.0, -1.0, -1.0, 1.0])
 _MIRROR_MATRIX = np.diag([-1.0, 1.0, 1.0, 1.0])
 _COMPONENT_TYPES = {"uint8": 5121, "uint16": 5123, "uint32": 5125, "float32": 5126}
-_ELEMENT_TYPES = {1: "SCALAR", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
+_ELEMENT_TYPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
 _VERTEX_DATA, _INDEX_DATA = 34962, 34963
 
 
 @dataclass(eq=False)
 class Material:
-    """Multiplies the vertex colours. A colour whose alpha is below 1 is blended."""
+    """Multiplies the vertex colours, as does `picture`, a JPEG file. An alpha below 1 blends."""
 
     name: str
     color: Sequence[float] = (1.0, 1.0, 1.0, 1.0)
     emissive: Optional[Sequence[float]] = None
     double_sided: bool = False
     extras: Optional[dict] = None
+    picture: Optional[bytes] = None
 
 
 @dataclass(eq=False)
@@ -46,6 +47,7 @@ class Primitive:
     material: Optional[Material] = None
     joints: Optional[np.ndarray] = None
     weights: Optional[np.ndarray] = None
+    uvs: Optional[np.ndarray] = None  # From the top left of the material's picture.
 
 
 @dataclass(eq=False)
@@ -188,16 +190,19 @@ class _Writer:
             self._indices[key] = self._append(table, describe(key))
         return self._indices[key]
 
+    def _view(self, raw, target=None):
+        view = _without_empty(
+            buffer=0, byteOffset=len(self._data), byteLength=len(raw), target=target)
+        self._data += raw + b"\0" * (-len(raw) % 4)
+        return self._append("bufferViews", view)
+
     def _accessor(self, values, dtype, target=None, normalized=None, bounds=False):
         array = np.ascontiguousarray(values, dtype=dtype).reshape(len(values), -1)
         raw = array.tobytes()
 
         def describe(_):
-            view = _without_empty(
-                buffer=0, byteOffset=len(self._data), byteLength=len(raw), target=target)
-            self._data += raw + b"\0" * (-len(raw) % 4)
             return _without_empty(
-                bufferView=self._append("bufferViews", view), count=len(array),
+                bufferView=self._view(raw, target), count=len(array),
                 componentType=_COMPONENT_TYPES[dtype], type=_ELEMENT_TYPES[array.shape[1]],
                 normalized=normalized,
                 min=array.min(axis=0).tolist() if bounds else None,
@@ -231,6 +236,9 @@ class _Writer:
             colors[:, :primitive.colors.shape[1]] = np.clip(primitive.colors, 0.0, 1.0)
             attributes["COLOR_0"] = self._accessor(
                 np.round(_floats(colors) * 65535), "uint16", _VERTEX_DATA, normalized=True)
+        if primitive.uvs is not None:
+            attributes["TEXCOORD_0"] = self._accessor(
+                _floats(primitive.uvs), "float32", _VERTEX_DATA)
         if primitive.joints is not None:
             # Weights in 256ths are exact as floats, so each vertex's add up to exactly 1.
             shares = _floats(primitive.weights / primitive.weights.sum(axis=1, keepdims=True))
@@ -244,11 +252,18 @@ class _Writer:
             indices=self._accessor(corners, "uint16" if count < 65535 else "uint32", _INDEX_DATA),
             material=self._shared("materials", primitive.material, self._material))
 
-    @staticmethod
-    def _material(material):
+    def _texture(self, picture):
+        image = {"bufferView": self._view(picture), "mimeType": "image/jpeg"}
+        return {"source": self._append("images", image)}
+
+    def _material(self, material):
+        surface = {"baseColorFactor": _floats(material.color), "metallicFactor": 0}
+        if material.picture:
+            texture = self._shared("textures", material.picture, self._texture)
+            surface["baseColorTexture"] = {"index": texture}
         return _without_empty(
             name=material.name,
-            pbrMetallicRoughness={"baseColorFactor": _floats(material.color), "metallicFactor": 0},
+            pbrMetallicRoughness=surface,
             emissiveFactor=None if material.emissive is None else list(_floats(material.emissive)),
             alphaMode="BLEND" if material.color[3] < 1 else None,
             doubleSided=material.double_sided or None, extras=material.extras)

@@ -1,0 +1,1 @@
+"""The three islands and the things that stand or float between them."""

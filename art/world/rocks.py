@@ -1,0 +1,79 @@
+"""Boulders, the columns that face every cliff, and the things that the tide leaves."""
+
+import numpy as np
+
+from kit import palette
+from kit.mesh import lathe, merge, polygon, sphere
+from kit.palette import mix, rgb
+from world.fields import step
+from world.prop import Prop, Role, block, both_sides, faces_painted, lump, roughened, weathered
+
+
+def boulder(rng, color=palette.ROCK, moss=None, role=Role.SMALL):
+    size = np.array([rng.uniform(0.9, 1.4), rng.uniform(0.7, 1.1), rng.uniform(0.8, 1.1)])
+    stone = weathered(color, rng)
+    top = stone * 1.15 if moss is None else moss
+    mesh = faces_painted(lump(size, stone, rng, 6, 4).moved(y=0.25),
+                         lambda _, normals: mix(stone, top, step(0.7, 0.85, normals[:, 1])))
+    return Prop(mesh, 1.2, role, mesh)
+
+
+def pebbles(rng, color=palette.ROCK):
+    stones = [lump((size, size * 0.6, size), weathered(color, rng), rng, 5, 2).moved(x, 0.03, z)
+              for size, x, z in ((0.3, 0, 0), (0.17, 0.45, 0.2))]
+    return Prop(merge(stones).flat(), 0.4, Role.COVER)
+
+
+def column(rng, radius, height, color, turf):
+    """A stack of rock that stands on the origin, banded, under a cap of turf."""
+    stone = weathered(color, rng, 0.16)
+    waist = rng.uniform(0.35, 0.6) * height
+    profile = [(radius * 1.2, -0.8), (radius * 1.04, waist), (radius * 0.94, height - 0.5)]
+    shaft = roughened(lathe(profile, stone, 5), rng, np.array([0.16, 0.08, 0.16]) * radius)
+    shaft = faces_painted(shaft, lambda centres, _: mix(stone * (0.84, 0.82, 0.86), stone * 1.08,
+                                                        centres[:, 1] > waist))
+    lip = [(radius * 1.14, height - 0.75), (radius * 1.02, height - 0.1), (0, height)]
+    cap = lathe(lip, [turf * 0.62, turf * 0.95, turf], 5)
+    mesh = shaft + roughened(cap, rng, (0.1, 0.07, 0.1))
+    return Prop(mesh, radius, Role.LAND, mesh)
+
+
+def starfish(rng):
+    angle = np.arange(10) * np.pi / 5
+    reach = np.resize([0.3, 0.12], 10)
+    color = mix(rgb("#ff7a59"), palette.PINK, rng.random())
+    star = polygon(np.stack([reach * np.cos(angle), reach * np.sin(angle)], -1), color)
+    return Prop(star.turned(x=-90).moved(y=0.07), 0.3, Role.COVER)
+
+
+def skull_rock(rng, color, turf):
+    """The first island's landmark: a crag that the wind has carved into a grinning skull."""
+    def hollow(points, x, y, width, height):
+        away = np.hypot((np.abs(points[:, 0]) - x) / width, (points[:, 1] - y) / height)
+        return step(1.15, 0.75, away) * (points[:, 2] < 0)
+
+    def sockets(points):
+        return np.maximum(hollow(points, 2.3, -0.3, 1.6, 1.7), hollow(points, 0, -2.6, 0.75, 1.0))
+
+    def carve(points):
+        points[:, 0] *= 1 - 0.22 * step(-1.5, -4.5, points[:, 1])
+        points[:, 2] += 1.8 * sockets(points)
+        return points
+
+    def paint(centres, normals):
+        stone = color * rng.uniform(0.93, 1.07, (len(centres), 1))
+        grassy = (centres[:, 1] > 3.9) & (normals[:, 1] > 0.7)
+        return mix(mix(stone, turf, grassy), rgb("#2e2838"), step(0.3, 0.6, sockets(centres)))
+
+    # With its pole to the front, the ball has its finest faces where the face is.
+    ball = sphere((5.6, 5.0, 5.2), color, 26, 18).turned(x=90)
+    head = faces_painted(roughened(ball, rng, 0.09).warped(carve), paint).moved(y=7.6)
+    teeth = merge(roughened(block(1.15, 1.9, 1.2, color * 1.15), rng, 0.1).moved(x, 2.0, z)
+                  for x, z in ((0.68, -3.3), (2.0, -2.8)))
+    throat = block(5.4, 4.5, 4, rgb("#2e2838")).moved(0, -0.5, -0.2)
+    jaw = merge(lump(size, color * 0.9, rng).flat().moved(*at) for size, at in (
+        ((1.9, 3.6, 3.2), (3.7, 1.4, 0.4)), ((2.0, 1.2, 1.4), (1.5, 0.1, -3.2)),
+        ((3.2, 4.0, 2.4), (1.6, 1.4, 2.8))))
+    mesh = merge([head, both_sides(teeth + jaw), throat])
+    solid = lathe([(5.0, -1), (5.2, 9), (3, 12.2), (0, 12.8)], color, 8)
+    return Prop(mesh, 6.5, Role.LAND, solid)
