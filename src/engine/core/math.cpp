@@ -148,6 +148,14 @@ Mat4 Compose(const Vec3& position, const Quat& rotation, const Vec3& scale) {
           Vec4(axes[2] * scale.z, 0.0F), Vec4(position, 1.0F)};
 }
 
+Bounds BoundsOf(std::span<const Vec3> points) {
+  Bounds bounds{points.front(), points.front()};
+  for (const Vec3& point : points) {
+    bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  }
+  return bounds;
+}
+
 Bounds Bounds::Transformed(const Mat4& matrix) const {
   const Vec3 middle(matrix * Vec4(center(), 1.0F));
   const Vec3 half = size() * 0.5F;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -107,6 +109,9 @@ struct Bounds {
   // The smallest such box that holds this one after `matrix`.
   Bounds Transformed(const Mat4& matrix) const;
 };
+
+// Around all of `points`, of which there is at least one.
+Bounds BoundsOf(std::span<const Vec3> points);
 
 struct Rect {
   Vec2 min;

@@ -1,6 +1,7 @@
 #include "engine/scene/transform.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/scene/object.hpp"
@@ -76,6 +77,16 @@ Vec3 Transform::InverseTransformDirection(const Vec3& direction) const {
   return glm::conjugate(rotation()) * direction;
 }
 
+void Transform::Watch(TransformWatcher& watcher) {
+  watcher.next_watcher_ = std::exchange(first_watcher_, &watcher);
+}
+
+void Transform::Unwatch(TransformWatcher& watcher) {
+  TransformWatcher** link = &first_watcher_;
+  while (*link != nullptr && *link != &watcher) link = &(*link)->next_watcher_;
+  if (*link != nullptr) *link = watcher.next_watcher_;
+}
+
 void Transform::Refresh() const {
   matrix_ = Compose(local_position_, local_rotation_, local_scale_);
   rotation_ = local_rotation_;
@@ -92,6 +103,9 @@ void Transform::Refresh() const {
 void Transform::MarkStale() {
   if (stale_) return;
   stale_ = true;
+  for (TransformWatcher* each = first_watcher_; each != nullptr; each = each->next_watcher_) {
+    each->OnMoved();
+  }
   for (Object* child : object_.children()) child->transform().MarkStale();
 }
 

@@ -8,6 +8,19 @@ namespace isles {
 
 class Object;
 
+// Hears that a transform's placement in the world has changed: once, until that is next read.
+class TransformWatcher {
+ protected:
+  virtual ~TransformWatcher() = default;
+
+ private:
+  friend class Transform;
+
+  virtual void OnMoved() = 0;
+
+  TransformWatcher* next_watcher_ = nullptr;
+};
+
 // Where an object stands, relative to its parent ("local") and in the world (all the rest).
 // A value that is not finite is refused with an error in the log.
 class Transform {
@@ -56,6 +69,10 @@ class Transform {
   // Differs from its last reading whenever the placement in the world may have changed.
   std::uint32_t revision() const { return Fresh().revision_; }
 
+  // A watcher must stop watching before it is destroyed.
+  void Watch(TransformWatcher& watcher);
+  void Unwatch(TransformWatcher& watcher);
+
  private:
   friend class Object;
 
@@ -71,6 +88,7 @@ class Transform {
   const Transform* parent() const;
 
   Object& object_;
+  TransformWatcher* first_watcher_ = nullptr;
   Vec3 local_position_{0.0F};
   Quat local_rotation_ = kNoRotation;
   Vec3 local_scale_{1.0F};

@@ -1,0 +1,231 @@
+#include "engine/physics/bullet_space.hpp"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+
+#include "engine/physics/bullet_math.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/layer_matrix.hpp"
+#include "engine/physics/pair_tracker.hpp"
+#include "engine/physics/rigid_body.hpp"
+
+namespace isles {
+namespace {
+
+// Bullet's own filter: twins pair only with bodies.
+constexpr int kTwinGroup = 1;
+constexpr int kBodyGroup = 2;
+
+constexpr Vec3 kGravity{0.0F, -9.81F, 0.0F};
+// A body at rest hovers about distance 0; this keeps its contact from flickering.
+constexpr float kContactDistance = 0.02F;
+constexpr int kPooledManifolds = 512;
+constexpr std::size_t kExpectedResults = 256;
+
+Collider& ColliderOf(const btCollisionObject& object) {
+  return *static_cast<Collider*>(object.getUserPointer());
+}
+
+Collider* AcceptedCollider(const btBroadphaseProxy& proxy, const QueryFilter& filter) {
+  if (proxy.m_collisionFilterGroup != kTwinGroup) return nullptr;
+  Collider& collider = ColliderOf(*static_cast<const btCollisionObject*>(proxy.m_clientObject));
+  return filter.Accepts(collider) ? &collider : nullptr;
+}
+
+// One of Bullet's closest-hit callbacks, seeing only what the filter accepts.
+template <typename Callback>
+struct Filtered : Callback {
+  Filtered(const Vec3& from, const Vec3& to, const QueryFilter& filter)
+      : Callback(ToBullet(from), ToBullet(to)), filter(filter) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return AcceptedCollider(*proxy, filter) != nullptr;
+  }
+
+  std::optional<Hit> HitOn(const btCollisionObject* object, float length) const {
+    if (!this->hasHit()) return std::nullopt;
+    return Hit{&ColliderOf(*object), FromBullet(this->m_hitPointWorld),
+               Normalized(FromBullet(this->m_hitNormalWorld)), this->m_closestHitFraction * length};
+  }
+
+  const QueryFilter& filter;
+};
+
+struct NearCallback : btBroadphaseAabbCallback {
+  NearCallback(const QueryFilter& filter, std::vector<Collider*>& found)
+      : filter(filter), found(found) {}
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (Collider* collider = AcceptedCollider(*proxy, filter)) found.push_back(collider);
+    return true;
+  }
+
+  const QueryFilter& filter;
+  std::vector<Collider*>& found;
+};
+
+struct DeepestCallback : btCollisionWorld::ContactResultCallback {
+  explicit DeepestCallback(Collider& collider) : collider(collider) {}
+
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* /*a*/, int, int,
+                           const btCollisionObjectWrapper* b, int, int) override {
+    const float depth = -point.getDistance();
+    if (depth < (deepest ? deepest->distance : 0.0F)) return 0;
+    const float side = b->getCollisionObject()->getUserPointer() == &collider ? 1.0F : -1.0F;
+    deepest = Hit{&collider, FromBullet(point.getPositionWorldOnB()),
+                  FromBullet(point.m_normalWorldOnB) * side, depth};
+    return 0;
+  }
+
+  Collider& collider;
+  std::optional<Hit> deepest;
+};
+
+// Lets bodies meet what is enabled, solid and on a layer that theirs meets.
+class Dispatcher : public btCollisionDispatcher {
+ public:
+  Dispatcher(btCollisionConfiguration& configuration, const LayerMatrix& layer_matrix)
+      : btCollisionDispatcher(&configuration), layer_matrix_(layer_matrix) {}
+
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    return IsSolid(*a) && IsSolid(*b) &&
+           InMask(ColliderOf(*a).object().layer(),
+                  layer_matrix_.MetBy(ColliderOf(*b).object().layer()));
+  }
+
+  bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override {
+    return needsCollision(a, b);
+  }
+
+ private:
+  static bool IsSolid(const btCollisionObject& object) {
+    if (!object.isStaticObject()) return true;
+    const Collider& collider = ColliderOf(object);
+    const bool has_stand_in = collider.body() != nullptr && !collider.body()->is_kinematic();
+    return collider.live() && !collider.is_trigger && !has_stand_in;
+  }
+
+  const LayerMatrix& layer_matrix_;
+};
+
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo sizes;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = kPooledManifolds;
+  return sizes;
+}
+
+}  // namespace
+
+struct BulletSpace::Parts {
+  explicit Parts(const LayerMatrix& layer_matrix) : dispatcher(configuration, layer_matrix) {}
+
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
+  Dispatcher dispatcher;
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+BulletSpace::BulletSpace(const LayerMatrix& layer_matrix)
+    : parts_(std::make_unique<Parts>(layer_matrix)) {
+  parts_->world.setGravity(ToBullet(kGravity));
+  parts_->world.setForceUpdateAllAabbs(false);
+  near_.reserve(kExpectedResults);
+  overlaps_.reserve(kExpectedResults);
+}
+
+BulletSpace::~BulletSpace() = default;
+
+void BulletSpace::Add(Collider& collider) {
+  collider.proxy_->Set(collider.WorldShape());
+  btCollisionObject& twin = collider.proxy_->object();
+  twin.setUserPointer(&collider);
+  twin.setActivationState(ISLAND_SLEEPING);
+  parts_->world.addCollisionObject(&twin, kTwinGroup, kBodyGroup);
+}
+
+void BulletSpace::Remove(Collider& collider) {
+  parts_->world.removeCollisionObject(&collider.proxy_->object());
+}
+
+bool BulletSpace::Place(Collider& collider) {
+  const bool reshaped = collider.proxy_->Set(collider.WorldShape());
+  btCollisionObject& twin = collider.proxy_->object();
+  twin.setFriction(collider.friction());
+  if (reshaped) {
+    parts_->world.getPairCache()->cleanProxyFromPairs(twin.getBroadphaseHandle(),
+                                                      &parts_->dispatcher);
+  }
+  parts_->world.updateSingleAabb(&twin);
+  return reshaped;
+}
+
+void BulletSpace::Add(btRigidBody& body) {
+  parts_->world.addRigidBody(&body, kBodyGroup, kBodyGroup | kTwinGroup);
+}
+
+void BulletSpace::Remove(btRigidBody& body) { parts_->world.removeRigidBody(&body); }
+
+void BulletSpace::Simulate(float seconds, PairTracker& contacts) {
+  parts_->world.stepSimulation(seconds, /*maxSubSteps=*/0);
+  Dispatcher& dispatcher = parts_->dispatcher;
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+    if (!dispatcher.needsCollision(manifold.getBody0(), manifold.getBody1())) continue;
+    for (int j = 0; j < manifold.getNumContacts(); ++j) {
+      const btManifoldPoint& point = manifold.getContactPoint(j);
+      if (point.getDistance() > kContactDistance) continue;
+      contacts.Found(ColliderOf(*manifold.getBody0()),
+                     {&ColliderOf(*manifold.getBody1()), FromBullet(point.getPositionWorldOnB()),
+                      FromBullet(point.m_normalWorldOnB)});
+    }
+  }
+}
+
+std::optional<Hit> BulletSpace::CastLine(const Vec3& from, const Vec3& to,
+                                         const QueryFilter& filter) {
+  Filtered<btCollisionWorld::ClosestRayResultCallback> closest(from, to, filter);
+  parts_->world.rayTest(ToBullet(from), ToBullet(to), closest);
+  return closest.HitOn(closest.m_collisionObject, glm::distance(from, to));
+}
+
+std::optional<Hit> BulletSpace::Sweep(const Shape& shape, const Vec3& motion,
+                                      const QueryFilter& filter) {
+  probe_.Set(shape);
+  const Vec3 end = shape.position + motion;
+  Filtered<btCollisionWorld::ClosestConvexResultCallback> closest(shape.position, end, filter);
+  parts_->world.convexSweepTest(static_cast<btConvexShape*>(probe_.object().getCollisionShape()),
+                                probe_.object().getWorldTransform(), ToBullet(end, shape.rotation),
+                                closest);
+  return closest.HitOn(closest.m_hitCollisionObject, glm::length(motion));
+}
+
+std::span<Collider* const> BulletSpace::Near(const Bounds& bounds, const QueryFilter& filter) {
+  near_.clear();
+  NearCallback callback(filter, near_);
+  parts_->broadphase.aabbTest(ToBullet(bounds.min), ToBullet(bounds.max), callback);
+  std::ranges::sort(near_, {}, &Collider::id);
+  return near_;
+}
+
+std::span<const Hit> BulletSpace::Overlaps(const Shape& shape, const QueryFilter& filter) {
+  probe_.Set(shape);
+  overlaps_.clear();
+  for (Collider* collider : Near(shape.WorldBounds(), filter)) {
+    if (const std::optional<Hit> hit = DeepestContact(probe_, *collider)) overlaps_.push_back(*hit);
+  }
+  return overlaps_;
+}
+
+bool BulletSpace::Overlap(const Collider& first, Collider& second) {
+  return DeepestContact(*first.proxy_, second).has_value();
+}
+
+std::optional<Hit> BulletSpace::DeepestContact(const ShapeProxy& shape, Collider& collider) {
+  DeepestCallback callback(collider);
+  parts_->world.contactPairTest(&shape.object(), &collider.proxy_->object(), callback);
+  return callback.deepest;
+}
+
+}  // namespace isles
