@@ -12,6 +12,8 @@ class Curve {
   struct Key {
     float time = 0.0F;
     float value = 0.0F;
+
+    bool operator==(const Key&) const = default;
   };
   // Smooth passes through every key without overshooting one, and is level at both ends.
   enum class Shape { kLinear, kSmooth };
@@ -25,6 +27,8 @@ class Curve {
 
   float Evaluate(float time) const;
   const std::vector<Key>& keys() const { return keys_; }
+  Shape shape() const { return shape_; }
+  bool operator==(const Curve&) const = default;
 
  private:
   float SlopeAt(std::size_t key) const;

@@ -1,0 +1,104 @@
+#include "game/hub/game_manager.hpp"
+
+#include "game/loading/ad_places.hpp"
+#include "game/loading/ad_triggers.hpp"
+#include "game/save/player_data_manager.hpp"
+#include "tavrin/ads/ad_manager.hpp"
+
+namespace isles {
+namespace {
+
+using tavrin::TavrinAdManager;
+
+constexpr float kPacingTickSeconds = 1.0F;
+// How far below the threshold the count is put back, to hold a turn off.
+constexpr int kSetbackInCombat = 2;
+constexpr int kSetbackAfterCombat = 10;
+constexpr float kCombatTickSeconds = 0.1F;
+
+}  // namespace
+
+void DontDestroyGameManager::OnCreate() {
+  if (instance) {
+    object().Destroy();
+    return;
+  }
+  instance = this;
+  object().KeepAcrossScenes();
+  RestoreSoundSettings();
+
+  const TavrinAdManager& ads = TavrinAdManager::Instance();
+  if (!ads.AdInitialized()) return;
+  ads.banner->Show(GlobalAdsPlaceName::Banner_Top);
+  if (!adDisabled.Value()) StartRoutine(DelayShowInter());
+  isCanShowPopupInter = true;
+}
+
+void DontDestroyGameManager::RestoreSoundSettings() {
+  // PENDING(sound): set m_toggle's and s_toggle's toggles from ReadData<SettingData>(), then let
+  // the music switch and then the sound switch apply their state
+}
+
+void DontDestroyGameManager::OnResume() {
+  if (adDisabled.Value() || adRemoved.Value() || isLockAppOpen) return;
+  ShowAppOpenOverCover(GlobalAdsPlaceName::AppOpen_Pause);
+}
+
+Routine DontDestroyGameManager::DelayShowInter() {
+  while (true) {
+    co_await Seconds(kPacingTickSeconds);
+    TickPacing();
+  }
+}
+
+void DontDestroyGameManager::TickPacing() {
+  if (++time_count_inter_ <= max_time) return;
+  if (is_player_in_combat) {  // PENDING(combat): player->isInCombat instead
+    time_count_inter_ = max_time - kSetbackInCombat;
+    just_in_combat_ = true;
+  } else if (just_in_combat_) {
+    time_count_inter_ = max_time - kSetbackAfterCombat;
+    just_in_combat_ = false;
+  } else {
+    isCanShowInter = true;
+    // PENDING(look): no popup while blackImage's object is active
+    if (popup_inter && isCanShowPopupInter && MayInterrupt()) popup_inter->SetActive(true);
+    time_count_inter_ = 0;
+  }
+}
+
+bool DontDestroyGameManager::MayInterrupt() const {
+  // PENDING(quests): false while tutorialManager->isTutorialing
+  return !adDisabled.Value();  // PENDING(combat): CreativeBuild::instance->ad_disable instead
+}
+
+void DontDestroyGameManager::ShowInter() {
+  if (!isCanShowInter || !MayInterrupt()) return;
+  // The backdrop also goes down when the game is taken apart, and then there are no ads to ask.
+  const TavrinAdManager* ads = TavrinAdManager::TryGetInstance();
+  if (ads == nullptr || !ads->live()) return;
+  ads->interstitial->Show(GlobalAdsPlaceName::Interstitial, [](const tavrin::AdResult& result) {
+    if (instance && result.type == tavrin::AdResultType::Success) instance->RecountInterTime();
+  });
+}
+
+void DontDestroyGameManager::RecountInterTime() {
+  isCanShowInter = false;
+  time_count_inter_ = 0;
+}
+
+Routine DontDestroyGameManager::CountCombatTime() {
+  float seconds = 0.0F;
+  while (is_player_in_combat) {
+    co_await Seconds(kCombatTickSeconds);
+    seconds += kCombatTickSeconds;
+    elapsed_time = ToInt(seconds);
+  }
+  elapsed_time = 0;
+}
+
+void DontDestroyGameManager::SpawnRespawnEffect([[maybe_unused]] const Vec3& position) {
+  // PENDING(render): play template 0 of uncommonParticlePool at position
+}
+
+}  // namespace isles
