@@ -1,0 +1,50 @@
+#include "game/world/water_controller.hpp"
+
+#include "engine/animation/animator.hpp"
+#include "engine/physics/collider.hpp"
+#include "game/globals/global_anim_ids.hpp"
+#include "game/globals/global_variables.hpp"
+#include "game/player/player_character.hpp"
+
+namespace isles {
+namespace {
+
+bool IsBoat(const Collider& collider) { return collider.object().tag == GlobalVariables::Tag_Boat; }
+
+}  // namespace
+
+void WaterController::OnTriggerEnter(Collider& other) {
+  if (IsBoat(other)) {
+    // PENDING(boats): its BoatController: RemoveGravity(), onWater = true
+    return;
+  }
+  auto* entity = other.object().Find<EntityBase>();
+  if (entity == nullptr) return;
+  if (const auto* player = dynamic_cast<const PlayerCharacter*>(entity)) {
+    if (player->mouting_entity != nullptr) return;
+    // PENDING(ui): entity->StartWaterDamage() when fruit_slot holds an item
+  }
+  // One who died or boarded in the water gave no exit, and is still on record.
+  list_entities_.insert_or_assign(other.id(), entity);
+  entity->InWater = true;
+  entity->EntityInWater();
+  // PENDING(motion): entity->moveBehaviour->RemoveGravity()
+  entity->animator->SetBool(GlobalAnimIDs::GetParamIDInWater, true);
+}
+
+void WaterController::OnTriggerExit(Collider& other) {
+  if (IsBoat(other)) {
+    // PENDING(boats): its BoatController: ResetGravity(), onWater = false, velocity zero
+    return;
+  }
+  const auto record = list_entities_.extract(other.id());
+  if (record.empty() || !record.mapped()) return;
+  EntityBase& entity = *record.mapped();
+  // PENDING(motion): entity.moveBehaviour->ResetGravity()
+  entity.StopWaterDamage();
+  entity.InWater = false;
+  entity.EntityOutWater();
+  entity.animator->SetBool(GlobalAnimIDs::GetParamIDInWater, false);
+}
+
+}  // namespace isles
