@@ -1,0 +1,1 @@
+"""The characters, their weapons, their moves and the pictures made from them."""

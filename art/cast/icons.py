@@ -1,0 +1,96 @@
+"""Item icons and portraits, drawn from the models."""
+
+import numpy as np
+
+from cast import body, player, roster, weapons
+from cast.figure import placed
+from cast.head import Head
+from cast.moves import fists, travel
+from cast.picture import draw, facing_viewer
+from cast.pose import Poser
+from cast.shade import shaded
+from cast.shapes import cuff
+from cast.skeleton import placements
+from kit.atlas import Sprite, write_page
+from kit.mesh import lathe, merge
+from kit.palette import RED, SKIN, WHITE, rgb
+from world import boats
+
+_ICON, _PORTRAIT, _BUNDLE, _BUST = 192, 192, 256, 420
+_MANNEQUIN = rgb("#e8dccb")
+_AKIMBO = {**travel.RELAXED, **travel.hands(88, -62, 0.72), **travel.feet(0.07, 0, 0, 0, 18)}
+_CHEER = {**_AKIMBO, "hand_r": (88, 30, 1), "chest": (-4, 0, 5), "head": (-3, -6, 7), "fists": (1, 1.2)}
+
+
+def _posed(figure, pose):
+    """The figure's mesh in a pose, and the matrix of its head."""
+    matrices = placements(Poser(figure.build).apply(pose))
+    return figure.posed(matrices), matrices["head"]
+
+
+def _player(look, pose, hat=None):
+    mesh, head = _posed(player.bodies()[look], pose)
+    worn = [player.headwear()[name] for name in ("hair_" + look, hat) if name]
+    return mesh + placed(merge(worn), head), head
+
+
+def _diagonal(blade):
+    """A weapon seen from its side, pointing up to the right."""
+    return blade.turned(y=90).turned(x=12).turned(z=42)
+
+
+def _things():
+    arm = lathe([(0, -0.02), (0.55, 0), (0.62, 0.3), (0.66, 1.0), (0, 1.05)], SKIN, 10)
+    punch = merge([body.fist(1.0, SKIN), arm, cuff(0.76, 0.1, 0.45, WHITE, 10),
+                   cuff(0.78, 0.45, 0.75, RED, 10)])
+    wear = player.headwear()
+    dummy = Head(_MANNEQUIN)
+    bust = shaded(dummy.skull() + dummy.ears()) + dummy.smiling_eyes() + dummy.smile()
+    return {
+        "item_fighting_0001": shaded(punch).turned(x=180).turned(y=-115).turned(z=-30),
+        "item_sword_0001": _diagonal(weapons.cutlass().scaled(1.5, 1.35, 1)),
+        "item_sword_0002": _crossed(weapons.katana().scaled(1.5, 1.5, 1).moved(z=-0.36)),
+        "item_fruit_0001": facing_viewer(shaded(weapons.rocket_fruit())).turned(z=-22),
+        "item_fruit_0002": facing_viewer(shaded(weapons.spin_fruit()), pitch=22).turned(z=-12),
+        "item_bandanna": facing_viewer(bust + wear["item_hat_bandanna"], 42),
+        "item_black_cape": facing_viewer(body.cape().tinted(1.6).turned(x=-14), 155),
+        "item_dinghy": facing_viewer(boats.dinghy(), -48, 16),
+        "item_sloop": facing_viewer(boats.sloop(), -42, 12),
+        **{name: facing_viewer(bust + mesh, 28 if name.startswith("hair") else 16)
+           for name, mesh in wear.items() if not name.startswith("item")},
+        **{"body_" + look: facing_viewer(_posed(figure, _AKIMBO)[0], 16)
+           for look, figure in player.bodies().items()},
+    }
+
+
+def _crossed(blade):
+    return _diagonal(blade) + _diagonal(blade).mirrored().moved(z=0.1)
+
+
+def _close_up(mesh, head, size, side, below=0.0, outline=0.016):
+    """A square of `side` heads about the face, or `below` it."""
+    scale = np.linalg.norm(head[:3, 0])
+    face = head[:3, 3] + (0, (0.3 - below) * scale, 0)
+    return draw(facing_viewer(mesh.moved(*-face), -18, 3), size, (0, 0, side * scale), outline)
+
+
+def _people():
+    pictures = {"portrait_player": _close_up(*_player("default", fists.GUARD | travel.hands(60, -60, 0.9)),
+                                             _PORTRAIT, 1.0)}
+    for name, (_, clip_file, clip) in roster.CHARACTERS.items():
+        pose = roster.clip_files()[clip_file][1][clip].pose_at
+        figure = roster.figure(name)
+        pictures["portrait_" + name] = _close_up(*_posed(figure, pose(0)), _PORTRAIT, 1.25, -0.1)
+        if clip == "greet":
+            pictures["bust_" + name] = _close_up(*_posed(figure, pose(2.3)), _BUST, 1.62, 0.06, 0.009)
+    bundles = {look: _player(look, _CHEER) for look in player.SETS if look != "default"}
+    bundles.update({hat: _player("default", _CHEER, "hat_" + hat) for hat in player.HATS})
+    for name, (mesh, _) in bundles.items():
+        pictures["bundle_" + name] = draw(facing_viewer(mesh, -12, 4), _BUNDLE, outline=0.013)
+    return pictures
+
+
+def write():
+    pictures = {name: draw(mesh, _ICON) for name, mesh in _things().items()}
+    for page, sprites in (("items", pictures), ("portraits", _people())):
+        write_page(page, {name: Sprite(picture) for name, picture in sprites.items()})

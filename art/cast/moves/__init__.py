@@ -1,0 +1,1 @@
+"""Every move, as key poses. `cast.pose.REST` explains the numbers."""
