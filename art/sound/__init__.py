@@ -1,0 +1,1 @@
+"""The three tunes and every sound effect, as Ogg files in assets/audio."""
