@@ -1,0 +1,1 @@
+"""The pictures behind the sky, the sea and the particle effects."""

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+#include <string>
+#include <vector>
+
+namespace isles {
+
+// The keys that move one property of one node, in the engine's space.
+struct AnimationChannel {
+  enum class Property { kPosition, kRotation, kScale };
+
+  // A name, so that a clip moves any model with the same skeleton.
+  std::string node;
+  Property property = Property::kPosition;
+  bool stepped = false;      // Holds each key instead of blending to the next.
+  std::vector<float> times;  // Seconds, ascending, at least one.
+  // One for each time: (x, y, z, 0), or a rotation as (x, y, z, w).
+  std::vector<glm::vec4> values;
+};
+
+struct AnimationClip {
+  std::string name;
+  float duration = 0.0F;
+  std::vector<AnimationChannel> channels;
+};
+
+}  // namespace isles

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <glm/ext/vector_uint4_sized.hpp>
+#include <glm/glm.hpp>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace isles {
+
+// An sRGB colour of 8 bits a channel with straight alpha.
+using Color32 = glm::u8vec4;
+
+inline Color32 ToColor32(const glm::vec4& color) {
+  return Color32(glm::clamp(color, 0.0F, 1.0F) * 255.0F + 0.5F);
+}
+
+// RGBA pixels. Like the screen, an image starts at its bottom left.
+struct Image {
+  glm::ivec2 size{0};
+  std::vector<std::uint8_t> bytes;
+
+  Color32 At(int x, int y) const;
+};
+
+// The size that a PNG's header gives. Throws, naming `source`, when it is not a picture.
+glm::ivec2 PngSize(std::span<const std::uint8_t> png, std::string_view source);
+// Throws, naming `source`, when the data is damaged.
+Image DecodePng(std::span<const std::uint8_t> png, std::string_view source);
+
+enum class PngChannels { kRgb = 3, kRgba = 4 };
+
+// Replaces any file at `path`. Throws when it cannot be written in full.
+void WritePng(const Image& image, const std::filesystem::path& path,
+              PngChannels channels = PngChannels::kRgb);
+
+}  // namespace isles

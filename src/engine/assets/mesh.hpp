@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/ext/vector_uint4_sized.hpp>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/assets/resource.hpp"
+#include "engine/core/math.hpp"
+
+namespace isles {
+
+// Triangles in the engine's space, each facing along cross(b - a, c - a). Every vertex array but
+// `positions` may be empty. A mesh does not change once it has been drawn.
+struct Mesh : Resource {
+  // A run of `indices` that is drawn with one material: part i takes the renderer's material i.
+  struct Part {
+    std::uint32_t first_index = 0;
+    std::uint32_t index_count = 0;
+  };
+
+  // Call after filling a mesh by hand: sets `bounds`, and one part for all if there is none.
+  void Finish();
+
+  std::string name;
+  std::vector<glm::vec3> positions;
+  std::vector<glm::vec3> normals;
+  std::vector<glm::vec4> colors;  // Linear.
+  std::vector<glm::vec2> uvs;
+  std::vector<glm::u8vec4> joints;  // Indices into the skin's joints, the heaviest first.
+  std::vector<glm::vec4> weights;
+  std::vector<std::uint32_t> indices;
+  std::vector<Part> parts;
+  Bounds bounds;
+};
+
+// The box round the points; at the origin when there are none.
+Bounds BoundsOf(std::span<const Vec3> points);
+
+}  // namespace isles

@@ -1,0 +1,80 @@
+#include "engine/assets/texture.hpp"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "engine/assets/assets.hpp"
+#include "engine/core/error.hpp"
+
+namespace isles {
+
+Texture::Texture(glm::ivec2 size, Format format) : size_(0), format_(format) { Resize(size); }
+
+Texture::Texture(std::vector<std::uint8_t> png, std::string source)
+    : size_(PngSize(png, source)),
+      format_(Format::kRgba),
+      source_(std::move(source)),
+      png_(std::move(png)) {}
+
+std::unique_ptr<Texture> Texture::Load(Assets& assets, std::string_view name) {
+  const std::filesystem::path file = assets.PathOf(name);
+  const std::string png = ReadFile(file);
+  auto texture =
+      std::make_unique<Texture>(std::vector<std::uint8_t>(png.begin(), png.end()), file.string());
+  texture->mipmapped = true;
+  return texture;
+}
+
+void Texture::Write(glm::ivec2 origin, glm::ivec2 size, std::span<const std::uint8_t> bytes) {
+  if (size.x <= 0 || size.y <= 0) return;
+  const int pixel = bytes_per_pixel();
+  const glm::ivec2 end = origin + size;
+  if (origin.x < 0 || origin.y < 0 || end.x > size_.x || end.y > size_.y ||
+      std::ssize(bytes) < size.x * size.y * pixel) {
+    Panic("A rectangle does not fit its texture");
+  }
+  Decode();
+  for (int row = 0; row < size.y; ++row) {
+    std::copy_n(bytes.begin() + row * size.x * pixel, size.x * pixel,
+                bytes_.begin() + ((origin.y + row) * size_.x + origin.x) * pixel);
+  }
+  if (changed_.begin == changed_.end) changed_ = {origin.y, end.y};
+  changed_ = {std::min(changed_.begin, origin.y), std::max(changed_.end, end.y)};
+}
+
+void Texture::Resize(glm::ivec2 size) {
+  size = glm::max(size, 1);
+  if (size == size_) return;
+  Decode();
+  const int pixel = bytes_per_pixel();
+  std::vector<std::uint8_t> resized(static_cast<std::size_t>(size.x * size.y * pixel));
+  const glm::ivec2 kept = glm::min(size, size_);
+  for (int row = 0; row < kept.y; ++row) {
+    std::copy_n(bytes_.begin() + row * size_.x * pixel, kept.x * pixel,
+                resized.begin() + row * size.x * pixel);
+  }
+  bytes_ = std::move(resized);
+  size_ = size;
+  changed_ = {0, size.y};
+}
+
+int Texture::bytes_per_pixel() const {
+  constexpr std::array kByFormat = {4, 1, 2, 0, 0};
+  return kByFormat[static_cast<std::size_t>(format_)];
+}
+
+std::span<const std::uint8_t> Texture::bytes() const {
+  Decode();
+  return bytes_;
+}
+
+Texture::Rows Texture::TakeChangedRows() const { return std::exchange(changed_, {}); }
+
+void Texture::Decode() const {
+  if (png_.empty()) return;
+  bytes_ = DecodePng(png_, source_).bytes;
+  png_ = std::vector<std::uint8_t>();
+}
+
+}  // namespace isles

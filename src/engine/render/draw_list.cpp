@@ -1,0 +1,79 @@
+#include "engine/render/draw_list.hpp"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/assets/mesh.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_scene.hpp"
+
+namespace isles {
+namespace {
+
+// The last share of its draw distance, over which a mesh shrinks away.
+constexpr float kShrinkShare = 0.15F;
+
+}  // namespace
+
+bool DrawItem::SharesCallWith(const DrawItem& other) const {
+  return renderer != nullptr && other.renderer != nullptr && group == other.group &&
+         part == other.part && material == other.material && renderer->AsSkinned() == nullptr &&
+         other.renderer->AsSkinned() == nullptr;
+}
+
+const std::vector<DrawItem>& DrawList::Collect(RenderScene& scene, const Camera& camera,
+                                               const View& view) {
+  items_.clear();
+  groups_.clear();
+  const bool opaque_only = camera.replacement_shader.has_value();
+  const auto masked_in = [&camera](const Drawable& drawable) {
+    return InMask(drawable.object().layer(), camera.culling_mask);
+  };
+  scene.meshes.ForEach([&](const MeshRenderer& renderer) {
+    if (masked_in(renderer)) AddMesh(renderer, opaque_only, view);
+  });
+  scene.batches.ForEach([&](const BatchRenderer& batch) {
+    if (opaque_only || !masked_in(batch)) return;
+    items_.push_back({.queue = batch.render_queue,
+                      .order = batch.sorting_order,
+                      .nearness = -glm::distance(batch.transform().position(), view.eye),
+                      .serial = static_cast<std::uint32_t>(items_.size()),
+                      .batch = &batch});
+  });
+  std::ranges::sort(items_, {}, [](const DrawItem& item) {
+    return std::tie(item.queue, item.order, item.nearness, item.group, item.part, item.serial);
+  });
+  return items_;
+}
+
+void DrawList::AddMesh(const MeshRenderer& renderer, bool opaque_only, const View& view) {
+  const auto [center, radius] = renderer.BoundingSphere();
+  const float distance = glm::distance(center, view.eye);
+  const float spare = view.perspective ? 1.0F - distance / renderer.draw_distance : 1.0F;
+  if (spare <= 0.0F || !view.Sees(center, radius)) return;
+
+  const std::uint32_t group = GroupOf(renderer.mesh);
+  const std::size_t parts = std::min(renderer.mesh->parts.size(), renderer.materials.size());
+  for (std::uint32_t part = 0; part < parts; ++part) {
+    const Material& material = *renderer.materials[part];
+    if (opaque_only && !material.IsOpaque()) continue;
+    items_.push_back({.queue = material.render_queue,
+                      .order = renderer.sorting_order,
+                      .nearness = material.IsOpaque() ? 0.0F : -distance,
+                      .group = group,
+                      .serial = static_cast<std::uint32_t>(items_.size()),
+                      .renderer = &renderer,
+                      .material = &material,
+                      .part = part,
+                      .shrink = Clamp01(spare / kShrinkShare)});
+  }
+}
+
+std::uint32_t DrawList::GroupOf(const Mesh* mesh) {
+  const auto group = static_cast<std::uint32_t>(std::ranges::find(groups_, mesh) - groups_.begin());
+  if (group == groups_.size()) groups_.push_back(mesh);
+  return group;
+}
+
+}  // namespace isles

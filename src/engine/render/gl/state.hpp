@@ -1,0 +1,16 @@
+#pragma once
+
+namespace isles::gl {
+
+// The fixed-function switches of one draw.
+struct State {
+  void Apply() const;
+
+  bool depth_test = false;
+  bool depth_write = false;
+  bool color_write = true;
+  bool blend = false;  // Of premultiplied colours.
+  bool cull_back = false;
+};
+
+}  // namespace isles::gl

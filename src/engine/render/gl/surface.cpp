@@ -1,0 +1,56 @@
+#include "engine/render/gl/surface.hpp"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace isles::gl {
+namespace {
+
+Handle AttachBuffer(GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
+  Handle buffer(Handle::Kind::kRenderbuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer.id());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.id());
+  return buffer;
+}
+
+}  // namespace
+
+void Target::Bind() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, size.x, size.y);
+}
+
+void Target::CopyTo(const Target& other) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, other.size.x, other.size.y, GL_COLOR_BUFFER_BIT,
+                    size == other.size ? GL_NEAREST : GL_LINEAR);
+}
+
+Image Target::Read() const {
+  Image image{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+  return image;
+}
+
+Target Surface::Prepare(glm::ivec2 size, int samples) {
+  if (size != size_) {
+    framebuffer_ = Handle(Handle::Kind::kFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+    color_ = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    depth_ = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    size_ = complete ? size : glm::ivec2(0);
+    if (!complete) {
+      throw std::runtime_error(
+          fmt::format("the graphics card cannot draw a picture of {} x {}", size.x, size.y));
+    }
+  }
+  return {framebuffer_.id(), size};
+}
+
+}  // namespace isles::gl

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/assets/image.hpp"
+#include "engine/render/gl/handle.hpp"
+
+namespace isles::gl {
+
+// Somewhere to draw, owned elsewhere. Framebuffer 0 is the window.
+struct Target {
+  // Draws go here from now on.
+  void Bind() const;
+  // Resolves samples when the sizes agree, and scales smoothly when they do not.
+  void CopyTo(const Target& other) const;
+  Image Read() const;
+
+  unsigned framebuffer = 0;
+  glm::ivec2 size{0};
+};
+
+// Colour and depth buffers off the screen.
+class Surface {
+ public:
+  // Keeps its buffers while the size stays the same. Throws when the card cannot hold them.
+  // With `samples` 0 it is not multisampled.
+  Target Prepare(glm::ivec2 size, int samples);
+
+ private:
+  Handle framebuffer_;
+  Handle color_;
+  Handle depth_;
+  glm::ivec2 size_{0};
+};
+
+}  // namespace isles::gl

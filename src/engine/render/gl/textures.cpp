@@ -1,0 +1,109 @@
+#include "engine/render/gl/textures.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace isles::gl {
+namespace {
+
+struct Layout {
+  GLenum storage;
+  GLenum channels;
+};
+
+// In the order of Texture::Format.
+constexpr std::array<Layout, 5> kLayouts = {{{GL_RGBA8, GL_RGBA},
+                                             {GL_R8, GL_RED},
+                                             {GL_RG8, GL_RG},
+                                             {GL_RGBA8, GL_RGBA},
+                                             {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT}}};
+
+const Layout& LayoutOf(const Texture& texture) {
+  return kLayouts[static_cast<std::size_t>(texture.format())];
+}
+
+void SetSampling(const Texture& texture) {
+  const auto set = [](GLenum name, GLint value) { glTexParameteri(GL_TEXTURE_2D, name, value); };
+  const GLint filter = texture.format() == Texture::Format::kDepthTarget ? GL_NEAREST : GL_LINEAR;
+  // Blending two levels would double the cost of every read in a software rasteriser.
+  set(GL_TEXTURE_MIN_FILTER, texture.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
+  set(GL_TEXTURE_MAG_FILTER, filter);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    set(axis, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  if (texture.format() != Texture::Format::kAlpha) return;
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    set(channel, GL_RED);
+  }
+}
+
+Handle FramebufferOf(const Textures::Copy& copy, bool depth) {
+  GLint previous = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+  Handle framebuffer(Handle::Kind::kFramebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.id());
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, depth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0,
+                         GL_TEXTURE_2D, copy.texture.id(), 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(previous));
+  return framebuffer;
+}
+
+Textures::Copy Allocate(const Texture& texture) {
+  const glm::ivec2 size = texture.size();
+  Textures::Copy copy{Handle(Handle::Kind::kTexture), size, {}, true};
+  const auto longest = static_cast<unsigned>(std::max(size.x, size.y));
+  const int levels = texture.mipmapped ? static_cast<int>(std::bit_width(longest)) : 1;
+  glBindTexture(GL_TEXTURE_2D, copy.texture.id());
+  glTexStorage2D(GL_TEXTURE_2D, levels, LayoutOf(texture).storage, size.x, size.y);
+  SetSampling(texture);
+  if (texture.bytes_per_pixel() == 0) {
+    copy.framebuffer = FramebufferOf(copy, texture.format() == Texture::Format::kDepthTarget);
+  }
+  return copy;
+}
+
+}  // namespace
+
+Textures::Textures() {
+  constexpr std::array<std::uint8_t, 4> kWhite = {255, 255, 255, 255};
+  white_.Write({0, 0}, {1, 1}, kWhite);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+Textures::Copy& Textures::Bind(const Texture* texture, TextureUnit unit) {
+  if (texture == nullptr) texture = &white_;
+  Copy& copy = copies_[*texture];
+  Texture::Rows rows = texture->TakeChangedRows();
+  glActiveTexture(GL_TEXTURE0 + unit);
+  if (copy.size != texture->size()) {
+    copy = Allocate(*texture);
+    rows = {0, copy.size.y};
+  }
+  glBindTexture(GL_TEXTURE_2D, copy.texture.id());
+  if (rows.begin < rows.end && texture->bytes_per_pixel() > 0) Upload(*texture, rows);
+  return copy;
+}
+
+void Textures::Upload(const Texture& texture, Texture::Rows rows) {
+  const int width = texture.size().x;
+  const int stride = width * texture.bytes_per_pixel();
+  auto bytes = texture.bytes().subspan(static_cast<std::size_t>(rows.begin * stride),
+                                       static_cast<std::size_t>((rows.end - rows.begin) * stride));
+  if (texture.format() == Texture::Format::kRgba) {
+    premultiplied_.assign(bytes.begin(), bytes.end());
+    for (std::size_t pixel = 0; pixel < bytes.size(); pixel += 4) {
+      for (std::size_t i = pixel; i < pixel + 3; ++i) {
+        premultiplied_[i] = static_cast<std::uint8_t>((bytes[i] * bytes[pixel + 3] + 127) / 255);
+      }
+    }
+    bytes = premultiplied_;
+  }
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.begin, width, rows.end - rows.begin,
+                  LayoutOf(texture).channels, GL_UNSIGNED_BYTE, bytes.data());
+  if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace isles::gl

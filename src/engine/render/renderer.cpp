@@ -1,0 +1,190 @@
+#include "engine/render/renderer.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/input/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/gl/batch_drawer.hpp"
+#include "engine/render/gl/blur.hpp"
+#include "engine/render/gl/mesh_drawer.hpp"
+#include "engine/render/gl/shaders.hpp"
+#include "engine/render/gl/state.hpp"
+#include "engine/render/gl/surface.hpp"
+#include "engine/render/gl/textures.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_scene.hpp"
+#include "engine/scene/world.hpp"
+
+namespace isles {
+namespace {
+
+constexpr int kSamples = 4;
+
+void Clear(const gl::Target& target, const Color& color, GLbitfield buffers) {
+  target.Bind();
+  gl::State{.depth_write = true}.Apply();
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(buffers);
+}
+
+gl::Placement ToPlacement(const Mat4& matrix) { return glm::transpose(matrix); }
+
+glm::ivec2 ScreenSize(World& world) { return glm::max(glm::ivec2(world.Get<Screen>().size()), 1); }
+
+}  // namespace
+
+class Renderer::Pipeline {
+ public:
+  explicit Pipeline(const std::filesystem::path& shader_folder) : shaders_(shader_folder) {}
+
+  void DrawFrame(World& world, const gl::Target& output, bool anti_aliasing) {
+    stats = {};
+    textures_.DropDead();
+    meshes_.DropDead();
+    auto& scene = world.Get<RenderScene>();
+    scene.cameras.ForEach([this](Camera& camera) {
+      if (camera.target_texture != nullptr) DrawIntoTexture(camera);
+    });
+    if (Camera* camera = scene.MainCamera(); camera == nullptr) {
+      Clear(output, Rgb(0x000000), GL_COLOR_BUFFER_BIT);
+    } else if (camera->blur) {
+      const gl::Target small = blur_.Begin(output);
+      DrawCamera(*camera, small);
+      blur_.Finish(small, output);
+    } else if (anti_aliasing) {
+      DrawSmoothly(*camera, screen_samples_, output);
+    } else {
+      DrawCamera(*camera, output);
+    }
+    DrawOverlays(scene, output);
+  }
+
+  void DrawCamera(Camera& camera, const gl::Target& target) {
+    Visit(camera, target.size, [&](const View& view, std::span<const DrawItem> items) {
+      Clear(target, camera.background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      DrawItems(camera, view, items);
+    });
+  }
+
+  Stats stats;
+  gl::Surface captured;
+
+ private:
+  // Calls `draw` with what the camera sees, between the camera's two hooks.
+  template <typename Draw>
+  void Visit(Camera& camera, Vec2 size, Draw draw) {
+    camera.on_pre_cull.Invoke();
+    const View view = camera.ViewFor(size.x / size.y);
+    draw(view, list_.Collect(camera.world().Get<RenderScene>(), camera, view));
+    camera.on_post_render.Invoke();
+  }
+
+  void DrawSmoothly(Camera& camera, gl::Surface& samples, const gl::Target& output) {
+    const gl::Target target = samples.Prepare(output.size, kSamples);
+    DrawCamera(camera, target);
+    target.CopyTo(output);
+  }
+
+  void DrawIntoTexture(Camera& camera) {
+    gl::Textures::Copy& copy = textures_.Bind(camera.target_texture);
+    const gl::Target output{copy.framebuffer.id(), copy.size};
+    if (camera.target_texture->format() == Texture::Format::kColorTarget) {
+      DrawSmoothly(camera, texture_samples_, output);
+      return;
+    }
+    Visit(camera, output.size, [&](const View& view, std::span<const DrawItem> items) {
+      // Nothing reads a blank depth texture, so the usual empty one costs nothing.
+      copy.blank = items.empty();
+      if (copy.blank) return;
+      Clear(output, camera.background, GL_DEPTH_BUFFER_BIT);
+      DrawItems(camera, view, items);
+    });
+  }
+
+  void DrawItems(const Camera& camera, const View& view, std::span<const DrawItem> items) {
+    shaders_.SetView(view);
+    while (!items.empty()) {
+      std::size_t count = 1;
+      if (items.front().batch != nullptr) {
+        items.front().batch->Emit(view, batches_);
+      } else {
+        while (count < items.size() && items[count].SharesCallWith(items.front())) ++count;
+        batches_.Flush(true);
+        DrawMeshes(camera, items.first(count));
+      }
+      items = items.subspan(count);
+    }
+    batches_.Flush(true);
+  }
+
+  void DrawMeshes(const Camera& camera, std::span<const DrawItem> alike) {
+    const DrawItem& first = alike.front();
+    const SkinnedMeshRenderer* skinned = first.renderer->AsSkinned();
+    placements_.clear();
+    if (skinned != nullptr) {
+      for (std::size_t bone = 0; bone < skinned->bone_count(); ++bone) {
+        placements_.push_back(ToPlacement(skinned->BonePlacement(bone)));
+      }
+    } else {
+      for (const DrawItem& item : alike) {
+        const Mat4& matrix = item.renderer->transform().matrix();
+        placements_.push_back(ToPlacement(glm::scale(matrix, Vec3(item.shrink))));
+      }
+    }
+    replacement_.shading = camera.replacement_shader.value_or(Shading::kDepth);
+    const Mesh& mesh = *first.renderer->mesh;
+    const Mesh::Part part = mesh.parts[first.part];
+    meshes_.Draw({mesh, part, camera.replacement_shader ? replacement_ : *first.material,
+                  placements_, skinned != nullptr});
+    ++stats.draw_calls;
+    stats.triangles += static_cast<int>(part.index_count / 3 * alike.size());
+  }
+
+  void DrawOverlays(RenderScene& scene, const gl::Target& output) {
+    const Vec2 size = output.size;
+    output.Bind();
+    shaders_.SetView({.view_projection = glm::ortho(0.0F, size.x, 0.0F, size.y)});
+    scene.overlays.ForEach([this](const Overlay& overlay) { overlay.DrawOverlay(batches_); });
+    batches_.Flush(false);
+  }
+
+  gl::Shaders shaders_;
+  gl::Textures textures_;
+  gl::MeshDrawer meshes_{shaders_, textures_};
+  gl::BatchDrawer batches_{shaders_, textures_};
+  gl::Blur blur_{shaders_, textures_};
+  gl::Surface screen_samples_;
+  gl::Surface texture_samples_;
+  DrawList list_;
+  Material replacement_;
+  std::vector<gl::Placement> placements_;
+};
+
+Renderer::Renderer(const std::filesystem::path& shader_folder)
+    : pipeline_(std::make_unique<Pipeline>(shader_folder)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(World& world) {
+  pipeline_->DrawFrame(world, {.framebuffer = 0, .size = ScreenSize(world)}, anti_aliasing);
+}
+
+Image Renderer::Capture(World& world) {
+  const gl::Target output = pipeline_->captured.Prepare(ScreenSize(world), 0);
+  pipeline_->DrawFrame(world, output, anti_aliasing);
+  return output.Read();
+}
+
+Image Renderer::Photograph(Camera& camera, glm::ivec2 size) {
+  gl::Surface surface;
+  const gl::Target output = surface.Prepare(size, 0);
+  pipeline_->DrawCamera(camera, output);
+  return output.Read();
+}
+
+const Renderer::Stats& Renderer::stats() const { return pipeline_->stats; }
+
+}  // namespace isles

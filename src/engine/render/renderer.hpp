@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <memory>
+
+#include "engine/assets/image.hpp"
+
+namespace isles {
+
+class Camera;
+class World;
+
+// Draws worlds through the context of a `Window`, which must outlive it. It reads the scene and
+// never changes it.
+class Renderer {
+ public:
+  // What the last frame drew, overlays and batches aside.
+  struct Stats {
+    int triangles = 0;
+    int draw_calls = 0;
+  };
+
+  // Throws a `LoadError` for a shader that is missing or does not compile.
+  explicit Renderer(const std::filesystem::path& shader_folder);
+  ~Renderer();
+
+  // One frame into the window, at the size of the world's `Screen`: the cameras with target
+  // textures, the main camera, the overlays.
+  void Draw(World& world);
+  // The same frame as a picture.
+  Image Capture(World& world);
+  // What one camera sees, without overlays; for `RenderScene::photograph`.
+  Image Photograph(Camera& camera, glm::ivec2 size);
+
+  const Stats& stats() const;
+
+  // Whether edges are smoothed, by four samples a pixel.
+  bool anti_aliasing = true;
+
+ private:
+  class Pipeline;
+
+  std::unique_ptr<Pipeline> pipeline_;
+};
+
+}  // namespace isles
