@@ -135,6 +135,14 @@ def fist(radius, color):
     return merge([palm, thumb, *fingers]).moved(y=-GRIP).scaled(radius)
 
 
+def open_hand(radius, color):
+    """A right hand with its fingers spread, for waving."""
+    fingers = [bead((0.3, 0.62, 0.28), color).moved(y=-0.95).turned(x=spread)
+               for spread in (-78, -27, 0, 27)]
+    hand = merge([sphere((0.48, 0.85, 0.85), color, 8, 4), *fingers])
+    return hand.turned(y=-10).moved(y=-GRIP).scaled(radius)
+
+
 def hands(figure, color):
     figure.add_pair("hand", fist(figure.build.fist, color))
 

@@ -71,6 +71,10 @@ class Figure:
         """The finished figure in the bind pose."""
         return self._pieces[0]
 
+    def moves_with(self, bone):
+        """For each face of the finished figure, whether that bone alone carries it."""
+        return self._weights[0][self.mesh.faces[:, 0], BONES.index(bone)] == 1
+
     def posed(self, matrices):
         """The finished figure with its bones at the given matrices."""
         moves = np.array([matrices[bone] @ np.linalg.inv(self._bind[bone]) for bone in BONES])

@@ -9,17 +9,16 @@ from cast.moves import fists, travel
 from cast.picture import draw, facing_viewer
 from cast.pose import Poser
 from cast.shade import shaded
-from cast.shapes import cuff
 from cast.skeleton import placements
 from kit.atlas import Sprite, write_page
-from kit.mesh import lathe, merge
+from kit.mesh import cylinder, merge, rounded_box
 from kit.palette import RED, SKIN, WHITE, rgb
 from world import boats
 
 _ICON, _PORTRAIT, _BUNDLE, _BUST = 192, 192, 256, 420
 _MANNEQUIN = rgb("#e8dccb")
 _AKIMBO = {**travel.RELAXED, **travel.hands(88, -62, 0.72), **travel.feet(0.07, 0, 0, 0, 18)}
-_CHEER = {**_AKIMBO, "hand_r": (88, 30, 1), "chest": (-4, 0, 5), "head": (-3, -6, 7), "fists": (1, 1.2)}
+_CHEER = {**_AKIMBO, "hand_r": (66, 4, 0.66), "chest": (-4, 0, 5), "head": (-3, -6, 7), "fists": (1, 1.2)}
 
 
 def _posed(figure, pose):
@@ -39,26 +38,36 @@ def _diagonal(blade):
     return blade.turned(y=90).turned(x=12).turned(z=42)
 
 
+def _raised_fist():
+    fingers = [rounded_box((0.44, 0.95, 0.7), 0.21, SKIN).moved(x, 0.5 - abs(x) * 0.12, 0.3)
+               for x in (-0.66, -0.22, 0.22, 0.66)]
+    thumb = rounded_box((1.2, 0.46, 0.5), 0.22, SKIN).turned(z=-10).moved(0.42, -0.12, 0.62)
+    wraps = [cylinder(0.68, 0.3, color, 12).moved(y=y) for y, color in ((-0.98, WHITE), (-1.3, RED))]
+    return merge([rounded_box((1.7, 1.5, 0.9), 0.42, SKIN), *fingers, thumb, *wraps])
+
+
+def _outfit(figure):
+    """A body with no head: the hair is sold apart."""
+    return _posed(figure, _AKIMBO)[0].subset(~figure.moves_with("head"))
+
+
 def _things():
-    arm = lathe([(0, -0.02), (0.55, 0), (0.62, 0.3), (0.66, 1.0), (0, 1.05)], SKIN, 10)
-    punch = merge([body.fist(1.0, SKIN), arm, cuff(0.76, 0.1, 0.45, WHITE, 10),
-                   cuff(0.78, 0.45, 0.75, RED, 10)])
     wear = player.headwear()
     dummy = Head(_MANNEQUIN)
     bust = shaded(dummy.skull() + dummy.ears()) + dummy.smiling_eyes() + dummy.smile()
     return {
-        "item_fighting_0001": shaded(punch).turned(x=180).turned(y=-115).turned(z=-30),
+        "item_fighting_0001": facing_viewer(shaded(_raised_fist()), 14).turned(z=-18),
         "item_sword_0001": _diagonal(weapons.cutlass().scaled(1.5, 1.35, 1)),
         "item_sword_0002": _crossed(weapons.katana().scaled(1.5, 1.5, 1).moved(z=-0.36)),
         "item_fruit_0001": facing_viewer(shaded(weapons.rocket_fruit())).turned(z=-22),
         "item_fruit_0002": facing_viewer(shaded(weapons.spin_fruit()), pitch=22).turned(z=-12),
-        "item_bandanna": facing_viewer(bust + wear["item_hat_bandanna"], 42),
+        "item_bandanna": facing_viewer(wear["item_hat_bandanna"].scaled(1, 1.5, 1), 105, 20),
         "item_black_cape": facing_viewer(body.cape().tinted(1.6).turned(x=-14), 155),
         "item_dinghy": facing_viewer(boats.dinghy(), -48, 16),
         "item_sloop": facing_viewer(boats.sloop(), -42, 12),
         **{name: facing_viewer(bust + mesh, 28 if name.startswith("hair") else 16)
            for name, mesh in wear.items() if not name.startswith("item")},
-        **{"body_" + look: facing_viewer(_posed(figure, _AKIMBO)[0], 16)
+        **{"body_" + look: facing_viewer(_outfit(figure), 16)
            for look, figure in player.bodies().items()},
     }
 
@@ -80,9 +89,9 @@ def _people():
     for name, (_, clip_file, clip) in roster.CHARACTERS.items():
         pose = roster.clip_files()[clip_file][1][clip].pose_at
         figure = roster.figure(name)
-        pictures["portrait_" + name] = _close_up(*_posed(figure, pose(0)), _PORTRAIT, 1.25, -0.1)
+        pictures["portrait_" + name] = _close_up(*_posed(figure, pose(0)), _PORTRAIT, 1.2, -0.08)
         if clip == "greet":
-            pictures["bust_" + name] = _close_up(*_posed(figure, pose(2.3)), _BUST, 1.62, 0.06, 0.009)
+            pictures["bust_" + name] = _close_up(*_posed(figure, pose(2.15)), _BUST, 1.62, 0.06, 0.009)
     bundles = {look: _player(look, _CHEER) for look in player.SETS if look != "default"}
     bundles.update({hat: _player("default", _CHEER, "hat_" + hat) for hat in player.HATS})
     for name, (mesh, _) in bundles.items():

@@ -5,9 +5,10 @@ from PIL import Image
 from scipy import ndimage
 
 from cast.raster import interpolate, rasterise
-from kit.mesh import unit
+from kit.mesh import Mesh, unit
 
 _SAMPLES = 3
+_BULGE = 0.42
 _OUTLINE = np.array([0.2, 0.11, 0.09])
 _KEY_LIGHT = unit([-0.45, 0.65, -0.62])
 _RIM_LIGHT = unit([0.8, 0.35, 0.45])
@@ -17,6 +18,23 @@ _CREASE_DEPTH = 0.035  # a step in depth, as a share of the picture, that earns 
 def facing_viewer(mesh, yaw=20, pitch=8):
     """Turns a model that faces +z toward the viewer, who looks along +z from a little above."""
     return mesh.turned(y=180 + yaw).turned(x=-pitch)
+
+
+def rounded(mesh):
+    """Each face cut in four and bulged as its normals suggest, for close-ups of a coarse model."""
+    ends = np.stack([mesh.faces, np.roll(mesh.faces, -1, axis=1)], axis=-1).reshape(-1, 2)
+    points, normals = mesh.positions[ends], mesh.normals[ends]
+    middles = points.mean(axis=1)
+    sag = ((points - middles[:, None]) * normals).sum(axis=-1, keepdims=True) * normals
+    # Faces that meet at a hard edge must agree on its bulge, or they would part.
+    edge = np.unique(middles.round(5) + 0.0, axis=0, return_inverse=True)[1]
+    bulge = np.zeros((edge.max() + 1, 3))
+    np.add.at(bulge, edge, _BULGE * sag.mean(axis=1) / np.bincount(edge)[edge, None])
+    corners = np.hstack([mesh.faces, len(mesh.positions) + np.arange(len(ends)).reshape(-1, 3)])
+    return Mesh(np.vstack([mesh.positions, middles + bulge[edge]]),
+                np.vstack([mesh.normals, unit(normals.sum(axis=1))]),
+                np.vstack([mesh.colors, mesh.colors[ends].mean(axis=1)]),
+                corners[:, [0, 3, 5, 3, 1, 4, 5, 4, 2, 3, 4, 5]].reshape(-1, 3))
 
 
 def _lit(colors, normals):
@@ -29,6 +47,7 @@ def _lit(colors, normals):
 
 def draw(mesh, size, window=None, outline=0.022):
     """The mesh seen along +z. `window` is (x, y, side) of the square shown; by default it fits."""
+    mesh = rounded(rounded(mesh))
     if window is None:
         low, high = mesh.positions.min(axis=0), mesh.positions.max(axis=0)
         window = (*(low + high)[:2] / 2, (high - low)[:2].max() * (1.04 + 2 * outline))

@@ -18,7 +18,8 @@ _STOUT = Build(shoulders=0.28, torso=0.54, stance=0.13)
 def _limbs(figure, skin, sleeve, trousers, shoes):
     """Each of `sleeve` and `trousers` is the arguments of `body.arms` or `body.legs`."""
     body.arms(figure, skin, **sleeve)
-    body.hands(figure, skin)
+    figure.add("hand_l", body.fist(figure.build.fist, skin).mirrored())
+    figure.add("hand_r", body.open_hand(figure.build.fist, skin))
     body.legs(figure, **trousers)
     body.feet(figure, shoes)
     return figure
@@ -110,9 +111,9 @@ def shipwright():
     torso = Torso(figure, 0.21, 0.19, 0.21)
     torso.dress((-1, BLUE), *stripes(0.3, 1, 6, WHITE, NAVY))
     torso.kerchief(RED)
-    ring = torus(0.27, 0.07, WHITE, 12, 6).turned(y=15)
+    ring = torus(0.27, 0.075, WHITE, 12, 6).turned(y=15)
     quarter = np.arctan2(*ring.face_centres()[:, ::2].T) % (np.pi / 2) < np.pi / 6
-    torso.wear((ring.subset(~quarter) + ring.subset(quarter).painted(RED)).smooth()
+    torso.wear((ring.subset(~quarter) + ring.subset(quarter).painted(RED))
                .scaled(1, 1, 0.9).turned(z=6).moved(y=0.04))
     return _limbs(figure, SKIN, dict(sleeve=WHITE, length=0.35, trim=NAVY),
                   dict(cloth=BLUE, lower=YELLOW, hem=0.62, trim=YELLOW), YELLOW)

@@ -76,7 +76,7 @@ def mallet():
 
 
 def _fins(count, outline, color):
-    return merge(extrude(outline, 0.022, color).turned(y=k * 360 / count + 30) for k in range(count))
+    return merge(extrude(outline, 0.022, color).turned(y=k * 360 / count + 90) for k in range(count))
 
 
 def _sprig(height):

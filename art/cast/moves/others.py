@@ -17,12 +17,12 @@ def _combo(prefix, stance, blows):
 def _greeting(stance):
     """Stands about, and now and then waves."""
     def wave(outward, up):
-        return nudged({**stance, "hand_r": (outward, up, 0.98)}, chest=(0, 0, 7), head=(-4, 0, 8))
+        return nudged({**stance, "hand_r": (outward, up, 0.82)}, chest=(0, 0, 7), head=(-4, 0, 8))
 
     breath = nudged(stance, hips=(0, -0.018, 0), chest=(4, 0, 0), head=(3, 0, 0))
     glance = nudged(stance, head=(0, -24, 3), chest=(0, -6, 0))
-    return keyed(stance, (0.9, breath), (1.8, stance), (2.15, wave(72, 42)), (2.4, wave(84, 12)),
-                 (2.65, wave(72, 42)), (2.9, wave(84, 12)), (3.15, wave(72, 42)), (3.7, breath),
+    return keyed(stance, (0.9, breath), (1.8, stance), (2.15, wave(68, 30)), (2.4, wave(80, 4)),
+                 (2.65, wave(68, 30)), (2.9, wave(80, 4)), (3.15, wave(68, 30)), (3.7, breath),
                  (4.5, glance), (5.4, nudged(glance, hips=(0, -0.018, 0))), (6.2, stance))
 
 
@@ -34,7 +34,7 @@ def folk():
     en_garde = {**swords.EN_GARDE, "hand_r": (62, -20, 0.9), "hand_l": (66, -30, 0.85)}
     return {
         "idle": looking_about(slouch), "armed_idle": looking_about(armed),
-        "greet": _greeting({**slouch, "hand_l": (52, -34, 0.9), "blade_l": (0, 90, 0)}),
+        "greet": _greeting({**slouch, "hand_l": (48, -42, 0.85), "blade_l": (0, 90, 0)}),
         "guard": breathing(guard, 0.9, 0.035), "armed_guard": breathing(en_garde, 1.2, 0.03),
         "run": run(0.62), "armed_run": run(0.62, hand_r=(72, -20, 0.85), blade_r=(30, 58, 0)),
         **_combo("punch", guard, fists.BRAWL), **_combo("swing", en_garde, swords.SLASHES),
