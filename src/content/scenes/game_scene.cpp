@@ -1,4 +1,5 @@
 #include "content/audio/sounds.hpp"
+#include "content/hub/hub.hpp"
 #include "content/scenes/scenes.hpp"
 #include "engine/scene/world.hpp"
 
@@ -7,6 +8,7 @@ namespace {
 
 // Each builder is handed what it needs and returns what later ones need.
 void BuildGameScene(World& world) {
+  [[maybe_unused]] DontDestroyGameManager& hub = BuildHub(world);
   BuildSoundPool(world);
   BuildMusic(world);
 
@@ -23,8 +25,6 @@ void BuildGameScene(World& world) {
   // PENDING(ui): the inventory
 
   // PENDING(look): the shops and the other screens
-
-  // PENDING(foundation): the hub
 }
 
 }  // namespace

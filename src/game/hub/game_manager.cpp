@@ -1,7 +1,9 @@
 #include "game/hub/game_manager.hpp"
 
+#include "game/cheats/creative_build.hpp"
 #include "game/loading/ad_places.hpp"
 #include "game/loading/ad_triggers.hpp"
+#include "game/player/player_character.hpp"
 #include "game/save/player_data_manager.hpp"
 #include "tavrin/ads/ad_manager.hpp"
 
@@ -35,8 +37,13 @@ void DontDestroyGameManager::OnCreate() {
 }
 
 void DontDestroyGameManager::RestoreSoundSettings() {
-  // PENDING(sound): set m_toggle's and s_toggle's toggles from ReadData<SettingData>(), then let
-  // the music switch and then the sound switch apply their state
+  if (m_toggle == nullptr)
+    return;  // PENDING(look): drop this test once the settings screen is there
+  const auto settings = PlayerDataManager::ReadData<SettingData>();
+  m_toggle->toggle->SetOn(settings.isMusic);
+  s_toggle->toggle->SetOn(settings.isSound);
+  m_toggle->MyValueChanged();
+  s_toggle->MyValueChanged();
 }
 
 void DontDestroyGameManager::OnResume() {
@@ -53,7 +60,7 @@ Routine DontDestroyGameManager::DelayShowInter() {
 
 void DontDestroyGameManager::TickPacing() {
   if (++time_count_inter_ <= max_time) return;
-  if (is_player_in_combat) {  // PENDING(combat): player->isInCombat instead
+  if (player != nullptr && player->isInCombat) {
     time_count_inter_ = max_time - kSetbackInCombat;
     just_in_combat_ = true;
   } else if (just_in_combat_) {
@@ -69,7 +76,7 @@ void DontDestroyGameManager::TickPacing() {
 
 bool DontDestroyGameManager::MayInterrupt() const {
   // PENDING(quests): false while tutorialManager->isTutorialing
-  return !adDisabled.Value();  // PENDING(combat): CreativeBuild::instance->ad_disable instead
+  return !CreativeBuild::instance || !CreativeBuild::instance->ad_disable.Value();
 }
 
 void DontDestroyGameManager::ShowInter() {

@@ -2,18 +2,31 @@
 
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/ui/text_style.hpp"
+#include "game/audio/mixer_toggles.hpp"
 #include "tavrin/events/reference.hpp"
 
 namespace isles {
 
 class BlackImageClick;
 class HitParticlePool;
-class MusicToggle;
 class PlayerCharacter;
 class PlayerInventoryScreen;
-class SoundToggle;
 class TutorialManager;
 class UncommonParticlePool;
+enum class Rarity;
+namespace ui {
+class Layout;
+class Text;
+struct Sprite;
+}  // namespace ui
+
+// How items of one rarity are dressed.
+struct RarityArt {
+  ui::TextStyle preset;         // For the name of the rarity.
+  ui::TextStyle zarnat_preset;  // For the name of the item.
+  const ui::Sprite* frame = nullptr;
+};
 
 // The hub of the game scene. It saves at pause and quit, paces the interstitials, offers an ad on
 // resume, keeps the combat clock, and lends itself to the routines of objects that are hidden.
@@ -38,9 +51,20 @@ class DontDestroyGameManager final : public Component {
   int GetNextTempUniqueID() { return ++temp_unique_id_; }
   void SpawnRespawnEffect(const Vec3& position);
 
+  // Null for `Rarity::Empty`, which leaves an item dressed as it is.
+  const RarityArt* ArtOf(Rarity rarity) const;
+  // Gives `label` its text's width plus `text_size_x`, or if that reaches `max_x` shrinks the text
+  // into that width; `layout` then places it and its neighbours for one frame.
+  void UpdateTextSize(ui::Layout& layout, ui::Text& label, float max_x, float text_size_x,
+                      float text_size_y);
+
   PlayerCharacter* player = nullptr;
   HitParticlePool* hit_particle_pool = nullptr;
   UncommonParticlePool* uncommonParticlePool = nullptr;
+  RarityArt common;
+  RarityArt uncommon;
+  RarityArt rare;
+  RarityArt legendary;
   PlayerInventoryScreen* playerInventory = nullptr;
   MusicToggle* m_toggle = nullptr;
   SoundToggle* s_toggle = nullptr;
