@@ -36,6 +36,5 @@ struct Mesh : Resource {
 };
 
 // The box round the points; at the origin when there are none.
-Bounds BoundsOf(std::span<const Vec3> points);
 
 }  // namespace isles

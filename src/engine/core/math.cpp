@@ -149,6 +149,7 @@ Mat4 Compose(const Vec3& position, const Quat& rotation, const Vec3& scale) {
 }
 
 Bounds BoundsOf(std::span<const Vec3> points) {
+  if (points.empty()) return {};
   Bounds bounds{points.front(), points.front()};
   for (const Vec3& point : points) {
     bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};

@@ -1,0 +1,37 @@
+#include "app/controls.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "game/analytics/track_design.hpp"
+
+namespace isles::app {
+namespace {
+
+std::string ControlName(const Object& object) {
+  const auto* track = object.Find<TrackDesign>();
+  const bool tracked = track != nullptr && track->button_name != ButtonName::none;
+  return tracked ? std::string(NameOf(track->button_name)) : object.name;
+}
+
+}  // namespace
+
+std::vector<Control> ListControls(World& world) {
+  std::vector<Control> controls;
+  for (const ui::ControlView& view : ui::Inspect(world).controls) {
+    controls.push_back(
+        {view, ControlName(*view.object), fmt::format("{}", fmt::join(view.labels, " "))});
+  }
+  return controls;
+}
+
+const Control* FindControl(const std::vector<Control>& controls, std::string_view name) {
+  const auto found = std::ranges::find(controls, name, &Control::name);
+  return found != controls.end() ? &*found : nullptr;
+}
+
+// PENDING(motion): the joystick's own radius in pixels, if it is not half of the control's size
+float StickReach(const Control& stick) { return stick.area.size().y / 2.0F; }
+
+}  // namespace isles::app

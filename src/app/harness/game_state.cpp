@@ -1,0 +1,19 @@
+#include "app/harness/game_state.hpp"
+
+#include "content/scenes/scenes.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/render_scene.hpp"
+#include "engine/scene/world.hpp"
+
+namespace isles::app {
+
+GameState ReadGameState(World& world) {
+  GameState state{.scene = world.Get<SceneLoader>().current()};
+  // PENDING(foundation): state.ad
+  if (state.scene != kGameScene) return state;
+  state.time_scale = world.clock().time_scale();
+  // PENDING(lead): the player, the quest and the entities
+  return state;
+}
+
+}  // namespace isles::app

@@ -1,0 +1,87 @@
+#include "engine/animation/rig.hpp"
+
+#include <algorithm>
+
+#include "engine/assets/animation_clip.hpp"
+#include "engine/scene/component.hpp"
+
+namespace isles {
+namespace {
+
+Quat ToQuat(const Vec4& v) { return {v.w, v.x, v.y, v.z}; }
+
+// Between poses this close, a normalised straight blend cannot be told from a spherical one.
+Quat BlendRotation(const Quat& from, const Quat& to, float weight) {
+  const float toward = glm::dot(from, to) < 0.0F ? -weight : weight;
+  return glm::normalize(from * (1.0F - weight) + to * toward);
+}
+
+}  // namespace
+
+Vec4 SampleChannel(const AnimationChannel& channel, float seconds) {
+  const auto after = static_cast<std::size_t>(std::ranges::upper_bound(channel.times, seconds) -
+                                              channel.times.begin());
+  if (after == 0) return channel.values.front();
+  const Vec4& from = channel.values[after - 1];
+  if (after == channel.times.size() || channel.stepped) return from;
+
+  const Vec4& to = channel.values[after];
+  const float weight = InverseLerp(channel.times[after - 1], channel.times[after], seconds);
+  if (channel.property != AnimationChannel::Property::kRotation) return glm::mix(from, to, weight);
+  const Quat rotation = BlendRotation(ToQuat(from), ToQuat(to), weight);
+  return {rotation.x, rotation.y, rotation.z, rotation.w};
+}
+
+void BlendPose(Pose& pose, const Pose& other, float weight) {
+  for (std::size_t i = 0; i < std::min(pose.size(), other.size()); ++i) {
+    pose[i].position = glm::mix(pose[i].position, other[i].position, weight);
+    pose[i].rotation = BlendRotation(pose[i].rotation, other[i].rotation, weight);
+    pose[i].scale = glm::mix(pose[i].scale, other[i].scale, weight);
+  }
+}
+
+void Rig::Bind(const Object& root, const AnimatorController& controller) {
+  places_.clear();
+  for (const std::string& name : controller.bones) {
+    Object* bone = root.FindDescendant(name);
+    if (bone == nullptr) {
+      places_.push_back(kMissing);
+      continue;
+    }
+    const auto known = std::ranges::find(bones_, bone, &Ref<Object>::get);
+    places_.push_back(static_cast<int>(known - bones_.begin()));
+    if (known != bones_.end()) continue;
+    bones_.emplace_back(bone);
+    const Transform& place = bone->transform();
+    rest_.push_back({place.local_position(), place.local_rotation(), place.local_scale()});
+  }
+}
+
+void Rig::Sample(const AnimatorController::Motion& motion, float seconds, Pose& pose) const {
+  pose = rest_;
+  for (const auto& [channel, bone] : motion.tracks) {
+    if (places_[bone] == kMissing) continue;
+    BonePose& target = pose[places_[bone]];
+    const Vec4 value = SampleChannel(*channel, seconds);
+    if (channel == motion.root_motion) {
+      // Its travel moves the whole object instead, or nothing.
+      target.position.y = value.y;
+    } else if (channel->property == AnimationChannel::Property::kPosition) {
+      target.position = value;
+    } else if (channel->property == AnimationChannel::Property::kRotation) {
+      target.rotation = ToQuat(value);
+    } else {
+      target.scale = value;
+    }
+  }
+}
+
+void Rig::Apply(const Pose& pose) const {
+  for (std::size_t i = 0; i < pose.size(); ++i) {
+    if (Object* bone = bones_[i]) {
+      bone->transform().SetLocal(pose[i].position, pose[i].rotation, pose[i].scale);
+    }
+  }
+}
+
+}  // namespace isles
