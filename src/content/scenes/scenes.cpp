@@ -1,14 +1,16 @@
 #include "content/scenes/scenes.hpp"
 
 #include "content/scenes/start_order.hpp"
+#include "engine/animation/animator_hooks.hpp"
 #include "engine/scene/world.hpp"
+#include "game/locomotion/state_hooks.hpp"
 
 namespace isles {
 
 void InstallContent(World& world) {
   SetStartOrder(world.hook_order());
   // PENDING(combat): the layer matrix
-  // PENDING(motion): register the animator state hooks
+  RegisterLocomotionHooks(world.Get<AnimatorHooks>());
   // PENDING(enemies): register the tree tasks
 
   auto& scenes = world.Get<SceneLoader>();

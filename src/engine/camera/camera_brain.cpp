@@ -1,11 +1,15 @@
 #include "engine/camera/camera_brain.hpp"
 
 #include "engine/camera/target_group.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
 
 namespace isles {
 
-void CameraBrain::OnEnable() { world().Get<CameraDirector>().brain = this; }
+void CameraBrain::OnEnable() {
+  lens_ = object().Find<Camera>();
+  world().Get<CameraDirector>().brain = this;
+}
 
 void CameraBrain::Show(VirtualCamera& camera, float seconds) {
   const bool changed = shown_ != &camera;
@@ -30,7 +34,7 @@ void CameraBrain::Show(VirtualCamera& camera, float seconds) {
   output_ = pose;
   transform().SetPosition(pose.position);
   transform().SetRotation(pose.rotation);
-  // PENDING(motion): Camera field of view
+  if (lens_) lens_->field_of_view = pose.field_of_view;
 }
 
 CameraDirector::CameraDirector(World& world) {

@@ -6,6 +6,7 @@
 
 namespace isles {
 
+class Camera;
 class TargetGroup;
 
 // Drives the `Camera` on its object from the active virtual camera of highest priority (of equals,
@@ -24,6 +25,7 @@ class CameraBrain final : public Component {
 
   void Show(VirtualCamera& camera, float seconds);
 
+  Ref<Camera> lens_;
   Ref<VirtualCamera> shown_;
   CameraPose output_;
   // The old view less the new one at the change. The blend lets this fade, so that it keeps up

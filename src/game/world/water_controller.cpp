@@ -4,6 +4,7 @@
 #include "engine/physics/collider.hpp"
 #include "game/globals/global_anim_ids.hpp"
 #include "game/globals/global_variables.hpp"
+#include "game/locomotion/move_behaviour.hpp"
 #include "game/player/player_character.hpp"
 
 namespace isles {
@@ -28,7 +29,7 @@ void WaterController::OnTriggerEnter(Collider& other) {
   list_entities_.insert_or_assign(other.id(), entity);
   entity->InWater = true;
   entity->EntityInWater();
-  // PENDING(motion): entity->moveBehaviour->RemoveGravity()
+  entity->moveBehaviour->RemoveGravity();
   entity->animator->SetBool(GlobalAnimIDs::GetParamIDInWater, true);
 }
 
@@ -40,7 +41,7 @@ void WaterController::OnTriggerExit(Collider& other) {
   const auto record = list_entities_.extract(other.id());
   if (record.empty() || !record.mapped()) return;
   EntityBase& entity = *record.mapped();
-  // PENDING(motion): entity.moveBehaviour->ResetGravity()
+  entity.moveBehaviour->ResetGravity();
   entity.StopWaterDamage();
   entity.InWater = false;
   entity.EntityOutWater();
