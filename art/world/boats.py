@@ -118,7 +118,7 @@ def sloop(stripe=palette.RED):
         tube([(0, 0.5, 0), (0, 8.4, 0)], (0.16, 0.09), WOOD_DARK, 7),
         beam((-2.3, 6.7, 0.15), (2.3, 6.7, 0.15), 0.14, WOOD_DARK),
         sail(4.8, 3.6, 1.0, [stripe, CANVAS, CANVAS, CANVAS, CANVAS, CANVAS, stripe]).moved(0, 6.7, 0.2),
-        mark.turned(x=-8).moved(0, 5.0, 0.85), mark.turned(y=180).moved(0, 5.0, 1.24),
+        mark.turned(x=-8).moved(0, 5.0, 0.85), mark.turned(y=180).moved(0, 5.0, 1.3),
         lathe([(0, 0), (0.42, 0), (0.52, 0.5), (0.44, 0.5), (0, 0.1)], WOOD, 8).moved(y=7.0),
         _pennant(palette.BLACK).scaled(1.3).moved(y=7.9),
         both_sides(merge(rope([(0.1, 7, 0), (1.65, 1.2, z)], ROPE, 0.025) for z in (-0.7, -1.3))
@@ -171,7 +171,7 @@ def wreck(rng):
                   deck.subset(deck.face_centres()[:, 2] > 1.5).two_sided(),
                   tube([(0, 4, 7.5), (0, 6, 12)], (0.25, 0.12), WOOD_DARK, 5)])
     tilt = dict(x=-7, z=13)
-    return Prop(mesh.turned(**tilt), 8, Role.LAND, hull.solid(2.3).turned(**tilt))
+    return Prop(mesh.turned(**tilt), 8, Role.LANDMARK, hull.solid(2.3).turned(**tilt))
 
 
 def buoy():

@@ -158,7 +158,7 @@ def windmill(_):
                for yaw in (0, 72, -72, 180)]
     axle = beam((0, WINDMILL_HUB[1], -1), WINDMILL_HUB, 0.5, WOOD_DARK)
     mesh = merge([tower, cap, band, axle, _door(palette.TEAL).moved(z=-3.52)] + windows)
-    return Prop(mesh, 4.6, Role.LAND, cylinder(3.7, 12, WOOD, 8, top=2.5).moved(y=-0.6))
+    return Prop(mesh, 4.6, Role.LANDMARK, cylinder(3.7, 12, WOOD, 8, top=2.5).moved(y=-0.6))
 
 
 def windmill_sails():
@@ -183,7 +183,7 @@ def lighthouse(_):
     mesh = merge(bands + windows + [cylinder(3.3, 2.2, palette.ROCK, 12).moved(y=-1).flat(), gallery,
                                     rail, dome, _door(palette.BLUE).moved(z=-3.22)])
     lamp = lathe([(1.3, 15.3), (1.3, 17.7)], [palette.GOLD, rgb("#fff6c8")], 6)
-    return Prop(mesh + lamp, 4, Role.LAND, cylinder(3.3, 18, WOOD, 8, top=2).moved(y=-1))
+    return Prop(mesh + lamp, 4, Role.LANDMARK, cylinder(3.3, 18, WOOD, 8, top=2).moved(y=-1))
 
 
 def fountain(_):
@@ -233,7 +233,7 @@ def pier(rng, length, width=3.2):
              for z in np.linspace(0.5, length - 0.3, round(length / 4) + 1)]
     # Solid down to below a swimmer's feet, so that nobody is caught under the planks.
     deck = box((width, 2.4, length), WOOD).moved(0, -1.2, length / 2)
-    return Prop(merge(planks + posts), 0, Role.LAND, deck=deck)
+    return Prop(merge(planks + posts), 0, Role.LANDMARK, deck=deck)
 
 
 def rope_bridge(rng, start, end):
@@ -250,4 +250,4 @@ def rope_bridge(rng, start, end):
         parts += [cylinder(0.24, 2.8, WOOD_DARK, 6).moved(*(tip + edge)).moved(y=-1) for tip in (start, end)]
         rails.append(sheet([line[::3] + edge, hand[::3]], WOOD).two_sided())
     deck = sheet([line - half, line + half], WOOD)
-    return Prop(merge(parts), 0, Role.LAND, merge(rails), deck)
+    return Prop(merge(parts), 0, Role.LANDMARK, merge(rails), deck)

@@ -37,9 +37,11 @@ def paint(terrain, colors, lighting):
     grass = _fine(terrain.grass) + 0.35 * _noise(0.9, 1)
     picture *= 1 - 0.14 * step(-0.45, 0, grass)[..., None]
     _lay(picture, _grass(colors), grass)
-    dirt = np.minimum(_fine(terrain.dirt) + 0.22 * _noise(0.7, 2) + 0.4 * _noise(3, 3), 9)
+    dirt = _fine(terrain.dirt) + 0.22 * _noise(0.7, 2) + 0.4 * _noise(3, 3)
+    # Grass creeps back over a wide bare place.
+    dirt = np.minimum(dirt, 2.6 - 2.6 * (_noise(2.6, 18) + 0.25 * _noise(0.5, 19)))
     trodden = mix(colors.dirt * 0.8, _dirt(colors), step(0.05, 0.45, dirt))
-    _lay(picture, mix(picture, trodden, 0.12 + 0.88 * step(-2.5, 0.3, grass)), dirt)
+    _lay(picture, mix(picture, trodden, step(-3.5, 0.3, grass)), dirt)
     _lay(picture, _crops(colors), _fine(terrain.crops))
     _pave(picture, terrain, colors)
     picture = mix(picture, colors.rock * 0.8, step(1.0, 1.5, _fine(fields.steepness(terrain.height))))
@@ -68,9 +70,9 @@ def _lay(picture, cover, within):
 
 def _sand(terrain):
     height = _fine(terrain.height)
-    ripples = np.sin(_fine(terrain.inland) * 4.2 + 4 * _noise(3.5, 4)) * step(-0.2, 0.7, _noise(6, 5))
-    sand = palette.SAND * (1 + 0.035 * ripples + 0.03 * _noise(5, 6))[..., None]
-    sand = mix(sand, palette.WET_SAND, 0.7 * step(1.15, 1.4, _noise(0.22, 7)))
+    ripples = np.sin(_fine(terrain.inland) * 4.2 + 4 * _noise(3.5, 4)) * step(-0.6, 0.4, _noise(6, 5))
+    sand = palette.SAND * (1 + 0.06 * ripples + 0.04 * _noise(5, 6))[..., None]
+    sand = mix(sand, palette.WET_SAND, 0.75 * step(0.95, 1.25, _noise(0.2, 7)))
     wet = step(0.27, 0.2, height + 0.04 * _noise(2, 8)) * step(-1.2, -0.1, height)
     return mix(sand, palette.WET_SAND, 0.85 * wet)
 
@@ -84,7 +86,7 @@ def _grass(colors):
 
 
 def _dirt(colors):
-    tone = (1 + 0.07 * step(0.1, 0.3, _noise(1.8, 14)) + 0.05 * _noise(6, 15)
+    tone = (0.97 + 0.11 * step(0.1, 0.3, _noise(1.8, 14)) + 0.05 * _noise(6, 15)
             + 0.25 * step(1.1, 1.25, _noise(0.3, 16)) - 0.16 * step(1.0, 1.2, _noise(0.26, 17)))
     return colors.dirt * tone[..., None]
 

@@ -25,6 +25,7 @@ class Island:
         self.breakable_trees = []  # (model, position)
         self._taken = np.zeros((0, 3))
         self._steepness = ndimage.maximum_filter(fields.steepness(terrain.height), 5)
+        self._vistas = np.zeros(fields.X.shape, bool)
         self._face_cliffs()
 
     def ground(self, x, z, above=0.0):
@@ -64,6 +65,14 @@ class Island:
             if count and self._is_free(x, z, room):
                 self.put(make, x, z, self.rng.uniform(0, 360), self.rng.uniform(*scale), **options)
                 count -= 1
+
+    def vista(self, points, width):
+        """Keeps trees out of a line of sight, or out of the sun's way."""
+        self._vistas |= fields.along(points)[0] < width / 2
+
+    def plant(self, make, count, where, room, **options):
+        """`scatter` for trees, which stay out of vistas and back from paths."""
+        self.scatter(make, count, where * ~self._vistas * (self.terrain.reserved < -1.6), room, **options)
 
     def place(self, name, x, z, yaw=0.0, y=None, room=2.0, **extras):
         """Names a spot for the game. Here the yaw is the game's own: 0 faces +z."""

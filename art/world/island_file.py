@@ -5,26 +5,35 @@ from dataclasses import replace
 import numpy as np
 
 from kit import gltf
-from kit.mesh import Mesh, merge, unit
-from world import breakables, export, fields, ground_picture
-from world.light import Lighting
+from kit.mesh import merge, unit
+from world import breakables, export, fields, ground_picture, light
 from world.prop import Role
 
-_CHUNK = 36.0
-_COVER_CHUNK = 22.0
-_DRAW_DISTANCES = {Role.SMALL: 95.0, Role.COVER: 48.0}
+_LAND_CHUNK = 44.0
+# For each kind of merged prop: the side of a chunk, its material, and how far away it is drawn.
+_STREAMED = {Role.SMALL: (28.0, "scenery", 75.0), Role.COVER: (20.0, "scenery_cover", 42.0)}
+_LAND = (Role.ROCK, Role.LANDMARK)
 _SHADOW_GRAIN = 0.08
 _STEEPEST_PICTURED = 0.55  # The y of a face's normal; the picture would smear on anything steeper.
+_SMALLEST_FAR_FACE = 0.55  # Square metres.
 
 
 def write(island):
     trees = breakables.trees()
     casters = [prop.mesh for _, _, prop in island.props if prop.role != Role.COVER]
     casters += [breakables.whole(*trees[model]).moved(*at) for model, at in island.breakable_trees]
-    lighting = Lighting([island.terrain.mesh, merge(casters)], _SHADOW_GRAIN)
+    lighting = light.Lighting([island.terrain.mesh, merge(casters)], _SHADOW_GRAIN)
     props = [(name, at, _baked(prop, island.terrain, lighting)) for name, at, prop in island.props]
-    groups = {"land": _land(island, props, lighting), "scenery": _scenery(props),
-              "distant": [_distant(props)], "colliders": _colliders(island), "places": island.places}
+    picture = ground_picture.paint(island.terrain, island.colors, lighting)
+    ground = gltf.Material("ground", picture=picture)
+    groups = {"land": _land(island, props, ground, lighting),
+              "props": [export.baked_node(name, prop.mesh, prop.material, at)
+                        for name, at, prop in props if prop.role == Role.TALL],
+              "details": _details(props),
+              "moving": island.moving,
+              "distant": [_ground(island.terrain.far_mesh, ground), _skyline(props)],
+              "colliders": _colliders(island),
+              "places": island.places}
     root = gltf.Node(island.name, translation=(island.centre[0], 0, island.centre[1]),
                      children=[gltf.Node(name, children=nodes) for name, nodes in groups.items()])
     gltf.write_glb(f"models/islands/{island.name}.glb", [root])
@@ -39,67 +48,62 @@ def _baked(prop, terrain, lighting):
     hidden = buried[mesh.faces].all(axis=1)
     mesh = mesh if hidden.all() else mesh.subset(~hidden)
     mesh = lighting.baked(mesh, leafy=prop.material.startswith("foliage"))
-    return replace(prop, mesh=mesh + prop.glow if prop.glow else mesh)
+    far = prop.far and prop.far.tinted(light.shade(prop.far.normals, 0.9, np.array(0.9)))
+    return replace(prop, mesh=mesh + prop.glow if prop.glow else mesh, far=far)
 
 
-def _chunks(mesh, size=_CHUNK):
+def _chunks(mesh, size):
     """The mesh in squares, so that what is out of view can be left out."""
     squares = np.unique(np.floor(mesh.face_centres()[:, ::2] / size + 0.5), axis=0,
                         return_inverse=True)[1].ravel()
     return [mesh.subset(squares == square) for square in range(squares.max() + 1)]
 
 
-def _merged(props, role):
-    return merge(prop.mesh for _, _, prop in props if prop.role == role)
+def _merged(props, *roles):
+    return merge(prop.mesh for _, _, prop in props if prop.role in roles)
 
 
-def _land(island, props, lighting):
+def _ground(mesh, material):
+    uvs = mesh.positions[:, ::2] * (1, -1) / fields.SPAN + 0.5
+    return export.pictured_node("ground", mesh, uvs, material)
+
+
+def _land(island, props, material, lighting):
     mesh = island.terrain.mesh
     steep = unit(mesh.face_normals())[:, 1] < _STEEPEST_PICTURED
-    material = gltf.Material("ground", picture=ground_picture.paint(island.terrain, island.colors, lighting))
-    ground = [export.pictured_node("ground", chunk, chunk.positions[:, ::2] * (1, -1) / fields.SPAN + 0.5, material)
-              for chunk in _chunks(mesh.subset(~steep), 1.6 * _CHUNK)]
     cliffs = lighting.baked(mesh.subset(steep).flat().painted(island.colors.rock * 0.85))
-    rock = [export.baked_node("rock", chunk)
-            for chunk in _chunks(cliffs + _merged(props, Role.LAND), 1.6 * _CHUNK)]
-    return ground + rock + island.moving
+    return ([_ground(chunk, material) for chunk in _chunks(mesh.subset(~steep), _LAND_CHUNK)]
+            + [export.baked_node("rock", chunk)
+               for chunk in _chunks(cliffs + _merged(props, *_LAND), _LAND_CHUNK)])
 
 
-def _scenery(props):
-    nodes = [export.baked_node(name, prop.mesh, prop.material, at, see_through=True)
-             for name, at, prop in props if prop.role == Role.TALL]
-    for role, size, material in ((Role.SMALL, _CHUNK, "scenery"), (Role.COVER, _COVER_CHUNK, "scenery_cover")):
-        nodes += [export.baked_node(role.name.lower(), chunk, material, chunk.positions.mean(axis=0),
-                                    draw_distance=_DRAW_DISTANCES[role])
-                  for chunk in _chunks(_merged(props, role), size)]
-    return nodes
+def _details(props):
+    return [export.baked_node(role.name.lower(), chunk, material, chunk.positions.mean(axis=0),
+                              draw_distance=distance)
+            for role, (size, material, distance) in _STREAMED.items()
+            for chunk in _chunks(_merged(props, role), size)]
 
 
-def _simplified(mesh):
-    """A rough likeness: the vertices in each cell of a coarse grid become one."""
-    low, extent = mesh.positions.min(axis=0), np.ptp(mesh.positions, axis=0)
-    cells = np.floor((mesh.positions - low) / (extent + 1e-6) * np.clip(extent // 2.4, 3, 7))
-    group = np.unique(cells, axis=0, return_inverse=True)[1].ravel()
-    sums = np.zeros((group.max() + 1, 6))
-    np.add.at(sums, group, np.hstack([mesh.positions, mesh.colors]))
-    means = sums / np.bincount(group)[:, None]
-    faces = np.unique(np.sort(group[mesh.faces], axis=1), axis=0)
-    faces = faces[(np.diff(faces, axis=1) > 0).all(axis=1)]
-    return Mesh(means[:, :3], np.zeros_like(means[:, :3]), means[:, 3:], faces)
+def _largest_faces(mesh):
+    normals = mesh.face_normals()
+    large = np.linalg.norm(normals, axis=1) > 2 * _SMALLEST_FAR_FACE
+    return mesh.subset(large & (unit(normals)[:, 1] > -0.6))
 
 
-def _distant(props):
-    tall = merge(_simplified(prop.mesh) for _, _, prop in props if prop.role == Role.TALL)
-    return export.baked_node("skyline", tall, "scenery_cover")
+def _skyline(props):
+    likenesses = [prop.far or _largest_faces(prop.mesh)
+                  for _, _, prop in props if prop.role in (Role.TALL, Role.LANDMARK)]
+    return export.baked_node("skyline", merge(likenesses), "scenery_cover")
 
 
 def _colliders(island):
     terrain, props = island.terrain, [prop for _, _, prop in island.props]
-    green = np.minimum(terrain.grass, -np.max([terrain.dirt, terrain.paving, terrain.crops], axis=0))
+    green = np.minimum(terrain.grass, -np.max([terrain.dirt, terrain.paving, terrain.crops], 0))
     grassy = fields.sample(green, *terrain.mesh.face_centres()[:, ::2].T) > 0
-    rock = [prop.solid for prop in props if prop.solid and prop.role == Role.LAND]
-    obstacles = [prop.solid for prop in props if prop.solid and prop.role != Role.LAND]
-    return [export.collider_node("grass", terrain.mesh.subset(grassy), surface="Grass"),
-            export.collider_node("dirt", merge([terrain.mesh.subset(~grassy)] + rock), surface="Dirt"),
-            export.collider_node("wood", merge(prop.deck for prop in props if prop.deck), surface="Wood"),
-            export.collider_node("obstacles", merge(obstacles))]
+    rock = [prop.solid for prop in props if prop.solid and prop.role in _LAND]
+    surfaces = {"Grass": [terrain.mesh.subset(grassy)],
+                "Dirt": [terrain.mesh.subset(~grassy)] + rock,
+                "Wood": [prop.deck for prop in props if prop.deck]}
+    obstacles = merge(prop.solid for prop in props if prop.solid and prop.role not in _LAND)
+    return [export.collider_node(name.lower(), merge(meshes), surface=name)
+            for name, meshes in surfaces.items()] + [export.collider_node("obstacles", obstacles)]

@@ -44,6 +44,8 @@ def _terrain():
     land.path([(-25, -10), (-31, -2), (-41, 2), (-44, 14), (-41, 22)], 2.4)
     land.ramp([(-41, 22), (-35, 28), (-27, 31), (-17, 32)], 2.8)
     land.path([(-17, 32), (-10, 33)], 2.8)
+    for x in (-9, 13):
+        land.reserve(x, BRIDGE_Z, 2.4)
     land.channel(STREAM, 4.4, 0.5)
     return land
 
@@ -61,11 +63,14 @@ def _landing(island):
     island.put(clutter.stores, -11, -37.5, 10, 0.9)
     island.put(clutter.signpost, -19.5, -38.2, -10)
     island.put(boats.beached_boat, -20, -63, 20, paint=palette.ORANGE)
+    island.put(plants.palm, -17, -54.5, -20, 0.9)
+    island.vista([(-22, -62), (-12, -50), (-6, -25), (2, 0), (-2, 40)], 17)
+    island.vista([(-11, -17), (34, -15)], 9)
     island.put_all(clutter.torch, [(-7.5, -43.5), (-17.5, -45)])
 
 
 def _gorge(island):
-    start, end = island.ground(-12, BRIDGE_Z, 0.08), island.ground(16.5, BRIDGE_Z, 0.08)
+    start, end = island.ground(-10.4, BRIDGE_Z, 0.08), island.ground(15, BRIDGE_Z, 0.08)
     island.add("bridge", buildings.rope_bridge(island.rng, start, end))
     brink = island.terrain.height_at(2, 9) + 0.3
     drop = [(2, brink - (brink + 0.3) * t * t, 3.6 - 3.4 * t) for t in np.linspace(0, 1, 7)]
@@ -106,10 +111,10 @@ def build():
         island.place("chest", x, z, yaw, room=3)
     island.breakable("jungle_tree", [(-54, -33), (-45, -47), (-34, -26.5), (-26, -48), (45, -26),
                                      (29, 4), (15, 34), (-16, 21)])
-    island.scatter(plants.palm, 24, nature.beach_edge(land), 1.8)
-    island.scatter(plants.jungle_tree, 78, nature.meadow(land), 2.2)
+    island.plant(plants.palm, 24, nature.beach_edge(land), 1.8)
+    island.plant(plants.jungle_tree, 72, nature.meadow(land), 2.2)
     island.scatter(plants.fern, 170, nature.verges(land), 0.3)
     island.scatter(plants.flame_flower, 45, nature.verges(land), 0.3)
     island.scatter(plants.mushrooms, 36, nature.verges(land), 0.3, (0.7, 1.6))
-    nature.dress(island, plants.JUNGLE_GREENS, bushes=80, flowers=50)
+    nature.dress(island, plants.JUNGLE_GREENS, bushes=60, flowers=50)
     return island

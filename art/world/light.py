@@ -6,9 +6,9 @@ from PIL import Image, ImageDraw
 from kit.mesh import unit
 
 SUN = unit([-0.50, 0.72, -0.48])
-SUNLIGHT = np.array([0.68, 0.60, 0.42])
-SKYLIGHT = np.array([0.37, 0.44, 0.60])
-BOUNCE = np.array([0.44, 0.40, 0.30])
+SUNLIGHT = np.array([0.61, 0.58, 0.42])
+SKYLIGHT = np.array([0.44, 0.46, 0.62])
+BOUNCE = np.array([0.52, 0.45, 0.34])
 _SKY_DIRECTIONS = 16
 _DARKEST_CORNER = 0.42
 

@@ -5,7 +5,7 @@ import numpy as np
 from kit import palette
 from kit.mesh import build, cylinder, lathe, merge, sheet, sphere, spline, tube
 from kit.palette import mix, rgb
-from world.prop import Prop, Role, lump, pillar, ring_of, weathered
+from world.prop import Prop, Role, lump, pillar, ring_of, roughened, weathered
 
 PALM_BARK = rgb("#c1935c")
 BARK = rgb("#8c6140")
@@ -61,7 +61,10 @@ def palm_trunk(path, radii, caps=False):
 def palm(rng):
     path, radii, crown = palm_parts(rng, rng.uniform(5.2, 8.0))
     trunk = tube(path[[0, 3]], 0.36, BARK, sides=5)
-    return Prop(palm_trunk(path, radii) + crown, 1.5, Role.TALL, trunk, material="foliage_fronds")
+    star = ring_of(5, lambda _: leaf(3.6, 1.7, 35, 75, palette.LEAF_DARK, palette.LEAF_LIGHT, 2))
+    far = tube(path[[0, -1]], 0.35, PALM_BARK, 3, False) + star.moved(*path[-1])
+    return Prop(palm_trunk(path, radii) + crown, 1.5, Role.TALL, trunk, far=far,
+                material="foliage_fronds")
 
 
 def canopy(rng, radius, greens, puffs=4, squash=0.72):
@@ -69,7 +72,7 @@ def canopy(rng, radius, greens, puffs=4, squash=0.72):
     dark, light = pick(rng, greens)
 
     def puff(size):
-        return lump((size, size * squash, size), dark, rng).graded(dark, weathered(light, rng))
+        return lump((size, size * squash, size), dark, rng, roughness=0.08).graded(dark, weathered(light, rng))
 
     skirt = ring_of(puffs, lambda _: puff(radius * rng.uniform(0.5, 0.64)).moved(
         0, rng.uniform(-0.2, 0.05) * radius, radius * 0.62), rng.uniform(0, 90))
@@ -82,32 +85,38 @@ def _trunk(rng, height, radius, sides=6):
     return tube(path, radius * np.array([1.8, 1.05, 0.8, 0.7]), weathered(BARK, rng), sides, False)
 
 
+def _broadleaf(rng, crown, height, girth, room, vines=()):
+    """A crown on a trunk; from afar, a ball on a stick."""
+    reach = np.ptp(crown.positions, axis=0) / 2
+    ball = sphere(reach, BARK, 6, 3).graded(crown.colors.min(axis=0), crown.colors.max(axis=0))
+    far = tube([(0, 0, 0), (0, height, 0)], girth * 1.2, BARK, 3, False) + ball.moved(y=height + 0.3)
+    mesh = _trunk(rng, height, girth) + merge([crown, *vines]).moved(y=height)
+    return Prop(mesh, room, Role.TALL, pillar(girth * 1.25, height), far=far, material="foliage")
+
+
 def round_tree(rng, greens=None):
-    height = rng.uniform(3.8, 5.0)
-    crown = canopy(rng, rng.uniform(2.2, 2.8), greens or ORCHARD_GREENS, 3, 0.85).moved(y=height)
-    return Prop(_trunk(rng, height, 0.32) + crown, 2.0, Role.TALL, pillar(0.4, 3),
-                material="foliage")
+    crown = canopy(rng, rng.uniform(2.2, 2.8), greens or ORCHARD_GREENS, 3, 0.85)
+    return _broadleaf(rng, crown, rng.uniform(3.8, 5.0), 0.32, 2.0)
 
 
 def cypress(rng):
     height = rng.uniform(5, 7.5)
     profile = np.array([(0, 0.1), (0.85, 0.16), (1.1, 0.34), (0.8, 0.66), (0, 1)]) * (1, height)
     crown = lathe(profile, palette.LEAF, 7).graded(rgb("#23704a"), rgb("#6dbd52"))
-    return Prop(_trunk(rng, 1.5, 0.2, 4) + crown, 1.2, Role.TALL, pillar(0.6, 3), material="foliage")
+    return Prop(_trunk(rng, 1.5, 0.2, 4) + crown, 1.2, Role.TALL, pillar(0.6, 3), far=crown,
+                material="foliage")
 
 
 def vine(rng, length):
     """Hangs from the origin."""
     path = [(0, 0, 0), (rng.uniform(-0.2, 0.2), -length / 2, 0.1), (0, -length, 0)]
-    return tube(path, (0.1, 0.13, 0.03), mix(palette.LEAF_DARK, palette.LEAF, (0, 0.6, 1)), 3, False)
+    return tube(path, (0.06, 0.08, 0.02), mix(palette.LEAF_DARK, palette.LEAF, (0, 0.6, 1)), 3, False)
 
 
 def jungle_tree(rng):
     height, spread = rng.uniform(6.5, 10.0), rng.uniform(3.3, 4.4)
     vines = ring_of(2, lambda _: vine(rng, rng.uniform(2.5, 4.5)).moved(spread * 0.7, -0.6, 0))
-    crown = (canopy(rng, spread, JUNGLE_GREENS, 3, 0.55) + vines).moved(y=height)
-    return Prop(_trunk(rng, height, 0.5) + crown, 2.5, Role.TALL, pillar(0.62, 5),
-                material="foliage")
+    return _broadleaf(rng, canopy(rng, spread, JUNGLE_GREENS, 3, 0.55), height, 0.5, 2.5, [vines])
 
 
 def giant_tree(rng):
@@ -127,16 +136,20 @@ def giant_tree(rng):
     return Prop(mesh, 6, Role.TALL, cylinder(3.6, 10, BARK, 8, top=1.8).moved(y=-0.5))
 
 
+def _bloom(color):
+    return lathe([(0.15, 0.04), (0, 0)], [color, mix(color, palette.GOLD, 0.8)], 5)
+
+
 def bush(rng, greens=None):
     dark, light = pick(rng, greens or ORCHARD_GREENS)
     size = rng.uniform(0.7, 1.15)
-    puffs = [lump((r, r * 0.85, r), dark, rng, 6, 3).graded(dark * 0.8, light).moved(x, r * 0.4, z)
-             for r, x, z in ((size, 0, 0), (size * 0.7, size * 0.9, 0.2))]
-    if rng.random() < 0.45:
-        bloom = sphere(0.13, pick(rng, PETALS), 3, 2)
-        puffs.append(ring_of(4, lambda i: bloom.moved(size * (0.7 - 0.25 * (i % 2)),
-                                                      size * (0.85 + 0.2 * (i % 2)), 0)))
-    return Prop(merge(puffs), size)
+    dome = lathe([(0.8, -0.1), (1.0, 0.45), (0.68, 1.05), (0, 1.3)], dark, 7).graded(dark * 0.6, light)
+    parts = [roughened(dome, rng, 0.08).scaled(scale).moved(x, 0, z)
+             for scale, x, z in ((0.85, 0, 0), (0.62, 0.85, 0.2), (0.5, -0.55, 0.6))]
+    if rng.random() < 0.5:
+        bloom = _bloom(pick(rng, PETALS))
+        parts.append(ring_of(4, lambda i: bloom.moved(y=0.85).turned(z=25 + 30 * (i % 2)).moved(y=0.28)))
+    return Prop(merge(parts).scaled(size), size)
 
 
 def fern(rng):
@@ -173,8 +186,7 @@ def flowers(rng):
     color = pick(rng, PETALS)
 
     def flower(_):
-        head = lathe([(0.14, 0.04), (0, 0)], [color, mix(color, palette.GOLD, 0.8)], 5)
-        return head.turned(z=-25).moved(rng.uniform(0.15, 0.4), rng.uniform(0.22, 0.42), 0)
+        return _bloom(color).turned(z=-25).moved(rng.uniform(0.15, 0.4), rng.uniform(0.22, 0.42), 0)
 
     leaves = _blades(rng, 4, 0.42, 0.09, palette.LEAF_DARK, palette.LEAF)
     return Prop(ring_of(3, flower) + leaves, 0.3, Role.COVER)

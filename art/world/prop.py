@@ -12,9 +12,10 @@ from kit.mesh import Mesh, box, cylinder, merge, sphere, tube
 class Role(Enum):
     """How a prop is drawn."""
 
-    LAND = auto()  # Part of the island's outline: never streamed out.
-    TALL = auto()  # Turns see-through before the camera, and has a stand-in seen from afar.
-    SMALL = auto()  # Merged with its neighbours.
+    ROCK = auto()  # Part of the ground.
+    LANDMARK = auto()  # Part of the ground, and seen from afar.
+    TALL = auto()  # Turns see-through before the camera, and is seen from afar.
+    SMALL = auto()  # Merged with its neighbours, and streamed with the island.
     COVER = auto()  # Merged, shadowless, two-sided, and drawn only nearby.
 
 
@@ -22,8 +23,9 @@ class Role(Enum):
 class Prop:
     """A thing that stands on the origin.
 
-    `radius` is the ground it takes, `solid` what blocks the way, `deck` its planks to walk on and
-    `glow` its flames, which no shade touches.
+    `radius` is the ground it takes, `solid` what blocks the way, `deck` its planks to walk on,
+    `glow` its flames, which no shade touches, and `far` a likeness of few triangles, for a prop
+    that its largest faces alone would not show.
     """
 
     mesh: Mesh
@@ -32,6 +34,7 @@ class Prop:
     solid: Optional[Mesh] = None
     deck: Optional[Mesh] = None
     glow: Optional[Mesh] = None
+    far: Optional[Mesh] = None
     material: str = "scenery"
 
     def placed(self, position, yaw, scale):
@@ -39,7 +42,8 @@ class Prop:
             return mesh and mesh.scaled(scale).turned(y=yaw).moved(*position)
 
         return replace(self, mesh=place(self.mesh), solid=place(self.solid),
-                       deck=place(self.deck), glow=place(self.glow), radius=self.radius * scale)
+                       deck=place(self.deck), glow=place(self.glow), far=place(self.far),
+                       radius=self.radius * scale)
 
 
 UNSEEN = (1.0, 1.0, 1.0)
@@ -91,9 +95,10 @@ def roughened(mesh, rng, amount):
     return mesh.warped(lambda positions: positions + nudges[corner])
 
 
-def lump(radius, color, rng, sides=7, rings=4):
+def lump(radius, color, rng, sides=7, rings=4, roughness=0.14):
     """An uneven ball."""
-    return roughened(sphere(1, color, sides, rings), rng, 0.14).scaled(*np.broadcast_to(radius, 3))
+    ball = roughened(sphere(1, color, sides, rings), rng, roughness)
+    return ball.scaled(*np.broadcast_to(radius, 3))
 
 
 def faces_painted(mesh, choose):

@@ -3,10 +3,12 @@
 import numpy as np
 
 from kit import palette
-from kit.mesh import lathe, merge, polygon, sphere
+from kit.mesh import lathe, merge, polygon, sheet, sphere, tube
 from kit.palette import mix, rgb
 from world.fields import step
 from world.prop import Prop, Role, block, both_sides, faces_painted, lump, roughened, weathered
+
+_HOLLOW = rgb("#3a3048")
 
 
 def boulder(rng, color=palette.ROCK, moss=None, role=Role.SMALL):
@@ -35,7 +37,7 @@ def column(rng, radius, height, color, turf):
     lip = [(radius * 1.14, height - 0.75), (radius * 1.02, height - 0.1), (0, height)]
     cap = lathe(lip, [turf * 0.62, turf * 0.95, turf], 5)
     mesh = shaft + roughened(cap, rng, (0.1, 0.07, 0.1))
-    return Prop(mesh, radius, Role.LAND, mesh)
+    return Prop(mesh, radius, Role.ROCK, mesh)
 
 
 def starfish(rng):
@@ -46,34 +48,44 @@ def starfish(rng):
     return Prop(star.turned(x=-90).moved(y=0.07), 0.3, Role.COVER)
 
 
+def shell(rng):
+    angle = np.radians(np.linspace(-60, 60, 6))
+    rim = np.stack([0.26 * np.sin(angle), np.resize([0.03, 0.08], 6), 0.26 * np.cos(angle)], -1)
+    color = mix(palette.WHITE, palette.PINK, rng.random())
+    return Prop(sheet([np.full((6, 3), (0, 0.08, 0)), rim], [[color * 0.7], [color]]), 0.2, Role.COVER)
+
+
+def driftwood(rng):
+    wood = weathered(rgb("#bfa384"), rng)
+    log = tube([(-1.2, 0.1, 0), (0, 0.18, 0.15), (1.1, 0.12, -0.1)], (0.22, 0.19, 0.12), wood, 5)
+    return Prop(log + tube([(0.1, 0.2, 0.1), (0.6, 0.6, 0.5)], (0.1, 0.05), wood, 4), 1.2)
+
+
 def skull_rock(rng, color, turf):
     """The first island's landmark: a crag that the wind has carved into a grinning skull."""
-    def hollow(points, x, y, width, height):
-        away = np.hypot((np.abs(points[:, 0]) - x) / width, (points[:, 1] - y) / height)
-        return step(1.15, 0.75, away) * (points[:, 2] < 0)
-
-    def sockets(points):
-        return np.maximum(hollow(points, 2.3, -0.3, 1.6, 1.7), hollow(points, 0, -2.6, 0.75, 1.0))
-
     def carve(points):
         points[:, 0] *= 1 - 0.22 * step(-1.5, -4.5, points[:, 1])
-        points[:, 2] += 1.8 * sockets(points)
+        from_eye = np.hypot(np.abs(points[:, 0]) - 2.3, points[:, 1] + 0.3)
+        points[:, 2] += 1.6 * step(2.2, 0.9, from_eye) * (points[:, 2] < 0)
         return points
 
     def paint(centres, normals):
         stone = color * rng.uniform(0.93, 1.07, (len(centres), 1))
         grassy = (centres[:, 1] > 3.9) & (normals[:, 1] > 0.7)
-        return mix(mix(stone, turf, grassy), rgb("#2e2838"), step(0.3, 0.6, sockets(centres)))
+        return mix(stone, turf, grassy)
 
     # With its pole to the front, the ball has its finest faces where the face is.
     ball = sphere((5.6, 5.0, 5.2), color, 26, 18).turned(x=90)
-    head = faces_painted(roughened(ball, rng, 0.09).warped(carve), paint).moved(y=7.6)
+    eye = sphere((1.7, 1.8, 0.5), _HOLLOW, 10, 6).turned(y=-22).moved(2.2, -0.3, -3.7)
+    nose = lathe([(0, -0.2), (0.85, 0), (0, 2.0)], _HOLLOW, 6).turned(x=-32).moved(0, -3.1, -3.8)
+    head = merge([faces_painted(roughened(ball, rng, 0.09).warped(carve), paint), both_sides(eye),
+                  nose]).moved(y=7.6)
     teeth = merge(roughened(block(1.15, 1.9, 1.2, color * 1.15), rng, 0.1).moved(x, 2.0, z)
                   for x, z in ((0.68, -3.3), (2.0, -2.8)))
-    throat = block(5.4, 4.5, 4, rgb("#2e2838")).moved(0, -0.5, -0.2)
+    throat = block(5.4, 4.5, 4, _HOLLOW).moved(0, -0.5, -0.2)
     jaw = merge(lump(size, color * 0.9, rng).flat().moved(*at) for size, at in (
         ((1.9, 3.6, 3.2), (3.7, 1.4, 0.4)), ((2.0, 1.2, 1.4), (1.5, 0.1, -3.2)),
         ((3.2, 4.0, 2.4), (1.6, 1.4, 2.8))))
     mesh = merge([head, both_sides(teeth + jaw), throat])
     solid = lathe([(5.0, -1), (5.2, 9), (3, 12.2), (0, 12.8)], color, 8)
-    return Prop(mesh, 6.5, Role.LAND, solid)
+    return Prop(mesh, 6.5, Role.LANDMARK, solid, far=mesh)

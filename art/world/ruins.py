@@ -77,7 +77,7 @@ def temple(rng):
     crown = lathe([(1.7, 12.9), (2.1, 14.2)], palette.GOLD, 10).warped(
         lambda p: p + np.outer((p[:, 1] > 14) * (np.arange(len(p)) % 2), (0, 0.9, 0)))
     mesh = merge(tiers + steps + [idol.mesh, crown.flat().two_sided().moved(z=1)])
-    return Prop(mesh, 11.5, Role.LAND, merge(solids + [stair, idol.solid]))
+    return Prop(mesh, 11.5, Role.LANDMARK, merge(solids + [stair, idol.solid]))
 
 
 def ribs(rng):

@@ -63,8 +63,12 @@ def _hamlet(island):
     island.put_all(clutter.stores, [(-20.5, -25, 200), (-36, -30, 80)])
     island.put_all(clutter.barrel, [(-16.6, -33.4), (-17.5, -34.1), (-5.6, -28.6)])
     island.put_all(clutter.torch, [(-9, -22), (-15, -21), (-8.6, -7), (-13.6, -6)])
-    island.put_all(plants.palm, [(-6.8, -17.5, -20), (-15.8, -17, 200), (-15.5, -36.5, 170, 0.9),
-                                 (-24, -25, 90, 1.1), (1, -5, 40), (-3, -3, 120, 0.85)])
+    island.put_all(plants.palm, [(-15.8, -17, 200), (-15.5, -36.5, 170, 0.9),
+                                 (-24, -25, 90, 1.1), (2.5, -4.5, 0, 0.9), (-1.6, -8, 0, 0.75), (-17, -44.5, -10, 0.9)])
+    island.put_all(rocks.starfish, [(-4.6, -39.5), (-10.6, -37.4, 30, 0.8)])
+    island.put_all(rocks.shell, [(-5.5, -36.6, 200), (-11.4, -41.2, 120), (-3.6, -41.8, 60)])
+    island.put(rocks.driftwood, -3.2, -37.6, 50, 0.8)
+    island.vista([(-8, -52), (-3, 24)], 13)
     island.add("bunting", clutter.bunting(island.ground(-5, -20.5, 4.3), island.ground(-19, -20, 4.6)))
 
 
@@ -98,9 +102,9 @@ def build():
         island.place("chest", x, z, yaw, room=3)
     island.breakable("palm", [(-28, -8), (-30, 14), (-53, -5), (-47, 24), (15, 24), (13, 13.5),
                               (30, 38), (-24, -49.5)])
-    island.scatter(plants.palm, 34, nature.beach_edge(land), 1.8)
-    island.scatter(plants.palm, 20, nature.groves(land), 1.8)
-    island.scatter(plants.round_tree, 14, nature.groves(land), 2.2)
+    island.plant(plants.palm, 34, nature.beach_edge(land), 1.8)
+    island.plant(plants.palm, 20, nature.groves(land), 1.8)
+    island.plant(plants.round_tree, 14, nature.groves(land), 2.2)
     island.scatter(plants.fern, 45, nature.verges(land), 0.4, (0.7, 1.0))
     nature.dress(island, plants.ORCHARD_GREENS)
     return island

@@ -10,9 +10,9 @@ from world import fields
 from world.fields import X, Z, step
 
 SEABED = -5.0
-VERTICES = 4600
-_SEED_SPACING = 24
-_ADDED_PER_ROUND = 250
+_VERTICES = 4600
+_FAR_VERTICES = 950
+_ROUNDS = 18
 
 
 class Terrain:
@@ -32,7 +32,7 @@ class Terrain:
             + 0.2 * afloat - 0.011 * afloat ** 2, SEABED)
         self.grass = self.inland - beach_width + 2.2 * fields.noise(9, seed + 2)
         self.dirt, self.paving, self.crops, self.reserved = np.full((4,) + X.shape, -9.0)
-        self.mesh = None
+        self.mesh = self.far_mesh = None
 
     def height_at(self, x, z):
         return fields.sample(self.height, x, z)
@@ -88,9 +88,14 @@ class Terrain:
         self._cover("dirt", width / 2 + 0.8 - distance)
 
     def triangulate(self):
-        """Fixes the shape: adds vertices where the mesh strays most, then adopts its heights."""
+        """Fixes the shape, as `mesh` and a rougher `far_mesh`, and adopts the mesh's heights."""
+        self.far_mesh, _ = self._fitted(_FAR_VERTICES, seed_spacing=64)
+        self.mesh, self.height = self._fitted(_VERTICES, seed_spacing=24)
+
+    def _fitted(self, vertices, seed_spacing):
+        """A mesh and its heights: to a coarse grid, vertices are added where it strays most."""
         chosen = np.zeros(X.shape, bool)
-        ticks = np.append(np.arange(0, fields.CELLS - 8, _SEED_SPACING), fields.CELLS - 1)
+        ticks = np.append(np.arange(0, fields.CELLS - 8, seed_spacing), fields.CELLS - 1)
         chosen[np.ix_(ticks, ticks)] = True
         # The waterline shows every error; cliffs hide behind their rocks, the seabed under water.
         weight = (1 + 2 * step(0.8, 0.2, np.abs(self.height))) * (0.2 + step(-3, -1, self.height))
@@ -98,15 +103,14 @@ class Terrain:
         while True:
             triangles = Delaunay(np.stack([X[chosen], Z[chosen]], -1))
             fitted = LinearNDInterpolator(triangles, self.height[chosen], SEABED)(X, Z)
-            if chosen.sum() >= VERTICES:
+            if chosen.sum() >= vertices:
                 break
             error = np.abs(fitted - self.height) * weight
             peaks = np.where(error == ndimage.maximum_filter(error, 7), error, 0).ravel()
-            chosen.flat[np.argsort(-peaks, kind="stable")[:_ADDED_PER_ROUND]] = True
+            chosen.flat[np.argsort(-peaks, kind="stable")[:vertices // _ROUNDS]] = True
         positions = np.stack([X[chosen], self.height[chosen], Z[chosen]], -1)
         mesh = build(positions, triangles.simplices[:, ::-1], (1, 1, 1))
-        self.mesh = mesh.subset(mesh.positions[mesh.faces, 1].max(axis=1) > SEABED + 0.01)
-        self.height = fitted
+        return mesh.subset(mesh.positions[mesh.faces, 1].max(axis=1) > SEABED + 0.01), fitted
 
     def _blend(self, height, weight):
         self.height = self.height * (1 - weight) + height * weight

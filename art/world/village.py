@@ -56,6 +56,8 @@ def _harbour(island):
     island.place("boat_spawn", 22, -54, yaw=180, y=0, room=8)
     island.put(buildings.pier, 4.5, -44.5, 115, y=0.85, length=17)
     island.put(buildings.pier, 27, -33.5, 180, y=0.85, length=15)
+    island.vista([(-3, -56), (-17, 19)], 12)
+    island.vista([(-3, -56), (13, 30)], 10)
     island.put(boats.moored_ship, 31.8, -47.5, 185, 1.25, y=0)
     island.put(buildings.lighthouse, 54, -43, 150)
     island.put_all(boats.beached_boat, [(-18, -56, 200), (17, -37.5, 150)])
@@ -64,7 +66,7 @@ def _harbour(island):
 
 
 def _town(island):
-    for x, z, yaw, storeys in ((-11.5, -35.5, -70, 2), (-20, -39, -10, 1), (5.5, -29.5, 60, 1),
+    for x, z, yaw, storeys in ((-12, -35.5, -70, 1), (-20.5, -39, -10, 2), (5.5, -29.5, 60, 1),
                                (-17.5, -26, -80, 2), (14, -24, 20, 2), (-16, -9.5, -40, 2),
                                (10.5, -8, 35, 2), (-26, -22.5, 170, 1), (-25.5, -6.5, -15, 1),
                                (20.5, -6, 20, 1), (25, -20, 160, 1), (-29, -46, -40, 1),
@@ -135,10 +137,10 @@ def build():
         island.place("chest", x, z, yaw, room=3)
     island.breakable("oak", [(-33, -2), (-42, -21.5), (-56, -24), (33, -16), (31, 1), (48, -16),
                              (-8, 24), (20, 1)])
-    island.scatter(plants.palm, 14, nature.beach_edge(land), 1.8)
-    island.scatter(plants.round_tree, 24, nature.groves(land), 2.2)
-    island.scatter(plants.round_tree, 7, nature.groves(land), 2.2, greens=plants.BLOSSOM)
-    island.scatter(plants.round_tree, 7, nature.groves(land), 2.2, greens=plants.AUTUMN)
-    island.scatter(plants.cypress, 24, nature.verges(land), 1.6)
+    island.plant(plants.palm, 14, nature.beach_edge(land), 1.8)
+    island.plant(plants.round_tree, 24, nature.groves(land), 2.2)
+    island.plant(plants.round_tree, 7, nature.groves(land), 2.2, greens=plants.BLOSSOM)
+    island.plant(plants.round_tree, 7, nature.groves(land), 2.2, greens=plants.AUTUMN)
+    island.plant(plants.cypress, 24, nature.verges(land), 1.6)
     nature.dress(island, plants.ORCHARD_GREENS, flowers=220)
     return island

@@ -1,4 +1,4 @@
-// Variants: SCENERY, FOLIAGE, CHARACTER, UNLIT or DEPTH; TEXTURED; INFLUENCES (0, 2 or 4 bones).
+// Variants: SCENERY, FOLIAGE, FLOW, CHARACTER, UNLIT or DEPTH; TEXTURED; INFLUENCES (0, 2 or 4 bones).
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
@@ -88,6 +88,9 @@ void main() {
   vec3 added = kHazeColor * haze + kRimLight * Rim(normal, to_eye);
 #ifdef TEXTURED
   v_uv = a_uv;
+#ifdef FLOW
+  v_uv.y -= fract(u_time * 0.9);
+#endif
   v_added = added * albedo.a;
   v_color = vec4(lit, 1.0) * albedo.a;
 #else

@@ -9,7 +9,8 @@
 
 namespace isles {
 
-class TreeManager;
+class Sea;
+class Sky;
 class WaterController;
 
 // Where the enemies of one quest live. Its marker is the quest's target.
@@ -45,7 +46,8 @@ struct Islands {
   std::array<Island, kIslandCount> all;
   AllLocations* locations = nullptr;
   WaterController* water = nullptr;
-  TreeManager* trees = nullptr;
+  Sea* sea = nullptr;
+  Sky* sky = nullptr;
 };
 
 }  // namespace isles

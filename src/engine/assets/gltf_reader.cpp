@@ -194,6 +194,7 @@ MaterialPtr ReadMaterial(const tinygltf::Model& gltf, const tinygltf::Material& 
   material->color = ReadNumbers(source.pbrMetallicRoughness.baseColorFactor, kWhite);
   material->double_sided = source.doubleSided;
   if (source.name.starts_with("foliage")) material->shading = Shading::kFoliage;
+  if (source.name.starts_with("flow")) material->shading = Shading::kFlow;
   if (source.name.starts_with("glow")) material->shading = Shading::kUnlit;
   if (source.name.starts_with("character")) {
     material->shading = Shading::kCharacter;
@@ -358,6 +359,7 @@ void ReadGltf(const std::filesystem::path& file, Model& model) try {
     const auto png = BytesOf(gltf, image.bufferView);
     model.textures.push_back(
         std::make_unique<Texture>(std::vector(png.begin(), png.end()), file.string()));
+    model.textures.back()->repeats = true;
   }
   for (const auto& material : gltf.materials) {
     model.materials.push_back(ReadMaterial(gltf, material, model));

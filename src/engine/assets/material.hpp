@@ -13,6 +13,7 @@ class Texture;
 enum class Shading {
   kScenery,    // Sun, sky light and haze.
   kFoliage,    // Scenery that sways and lets light through.
+  kFlow,       // Scenery whose texture runs along v, as a waterfall does.
   kCharacter,  // Softer light and a bright rim.
   kUnlit,
   kSky,

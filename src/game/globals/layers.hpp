@@ -38,6 +38,8 @@ inline constexpr Layer kBoundary = 14;
 inline constexpr Layer kMultiMaterialProp = 15;
 // What the water's depth camera draws.
 inline constexpr Layer kDepth = 16;
+// The triggers by which that volume finds the props that hide the player.
+inline constexpr Layer kOccluder = 17;
 
 inline constexpr LayerMask kSceneryMask = MaskOf(kDefault, kGround, kMultiMaterialProp);
 // What one can stand on.

@@ -45,15 +45,4 @@ class SkySphere final : public Component {
   void OnLateFrame() override;
 };
 
-// Shows a cheap likeness of its object whenever that is hidden, so that an island which is not
-// streamed in keeps its trees and roofs on the horizon.
-class StandIn final : public Component {
- public:
-  Ref<Object> likeness;
-
- private:
-  void OnEnable() override;
-  void OnDisable() override;
-};
-
 }  // namespace isles

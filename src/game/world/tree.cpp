@@ -47,7 +47,7 @@ void TreePart::OnTriggerEnter(Collider& other) {
 }
 
 void TreePart::OnContactEnter(const Hit& /*contact*/) {
-  // PENDING(sound): a random one of treeManager->wood_clips at this position
+  SoundPool::Instance->PlayRandomSound(treeManager->wood_clips, transform().position());
 }
 
 void TreeLeaves::DelayDoDisactive(float seconds) { StartRoutine(Hide(seconds)); }
@@ -58,7 +58,8 @@ Routine TreeLeaves::Hide(float delay) {
 }
 
 void TreeLeaves::OnContactEnter(const Hit& /*contact*/) {
-  // PENDING(sound): a random one of main_tree->treeManager->leaves_clips at this position
+  SoundPool::Instance->PlayRandomSound(main_tree->treeManager->leaves_clips,
+                                       transform().position());
 }
 
 void TreeObject::OnTriggerEnter(Collider& other) {
@@ -68,7 +69,8 @@ void TreeObject::OnTriggerEnter(Collider& other) {
 }
 
 void TreeObject::DestroyTree() {
-  // PENDING(sound): a random one of treeManager->broken_clips at tree_parts.front()'s position
+  SoundPool::Instance->PlayRandomSound(treeManager->broken_clips,
+                                       tree_parts.front()->transform().position());
   broken_ = true;
   leaves_part->object().SetActive(true);
   leaves_part->DelayDoDisactive(kLieSeconds);

@@ -5,20 +5,20 @@
 #include "engine/physics/listeners.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/tween/tween.hpp"
+#include "game/audio/sound_pool.hpp"
 
 namespace isles {
 
 class TreeObject;
-struct AudioClip;
 
 // What the trees of a scene share.
 class TreeManager final : public Component {
  public:
   // The hitboxes that push a tree's pieces.
   LayerMask SkillLayer = 0;
-  std::vector<const AudioClip*> broken_clips;
-  std::vector<const AudioClip*> leaves_clips;
-  std::vector<const AudioClip*> wood_clips;
+  ClipSet broken_clips;
+  ClipSet leaves_clips;
+  ClipSet wood_clips;
 };
 
 // Something that falls off a tree. It is hidden until then, and remembers where it belongs.

@@ -30,8 +30,9 @@ struct Source {
 };
 
 // In the order of Shading.
-constexpr std::array<Source, 7> kSources = {{{"mesh", "SCENERY"},
+constexpr std::array<Source, 8> kSources = {{{"mesh", "SCENERY"},
                                              {"mesh", "FOLIAGE"},
+                                             {"mesh", "FLOW"},
                                              {"mesh", "CHARACTER"},
                                              {"mesh", "UNLIT"},
                                              {"sky", "SKY"},

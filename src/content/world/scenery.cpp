@@ -1,0 +1,22 @@
+#include "content/world/scenery.hpp"
+
+#include "engine/assets/mesh.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/collision_mesh.hpp"
+#include "game/globals/global_variables.hpp"
+#include "game/globals/layers.hpp"
+
+namespace isles {
+
+std::shared_ptr<const CollisionMesh> CollisionMeshOf(const Mesh& mesh) {
+  return std::make_shared<const CollisionMesh>(mesh.positions, mesh.indices);
+}
+
+void MakeSeeThrough(Object& prop, const Mesh& mesh) {
+  prop.SetLayer(layers::kOccluder);
+  prop.tag = GlobalVariables::Tag_Object_Transparent;
+  prop.Add<MeshCollider>(CollisionMeshOf(mesh)).is_trigger = true;
+  // PENDING(render): prop.Add<TransparentObject>()
+}
+
+}  // namespace isles
