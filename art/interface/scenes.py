@@ -53,19 +53,23 @@ def _word(c, text, size, advance, material):
         c.solid(letter, material, 10, 0, 0)
 
 
-def logo():
-    c = Canvas(900, 560)
-    c.put(t.helm, 0, -66, 4.6)
+def _emblem(c):
+    c.put(t.helm, 0, -130, 4.1)
     c.put(t.cutlass, -250, 10, 3.3, -62, flip=True)
     c.put(t.cutlass, 250, 10, 3.3, 62)
-    c.put(lambda c: ribbon(c, m.RED, 230), 0, 190, 1.15)
+    c.put(lambda c: ribbon(c, m.RED, 230), 0, 204, 1.15)
     with c.placed(0, -138):
         _word(c, "THREE", 160, (130, 136, 124, 118), m.CREAM)
-    with c.placed(0, 26):
+    with c.placed(0, 34):
         _word(c, "ISLES", 205, (108, 132, 142, 138), m.GOLD)
     for index, letter in enumerate("三岛奇航"):
-        c.solid(glyphs(letter, 58, "Noto Sans CJK SC").at(index * 84 - 126, 180), m.CREAM, 2, 4)
+        c.solid(glyphs(letter, 58, "Noto Sans CJK SC").at(index * 84 - 126, 194), m.CREAM, 2, 4)
     c.put(t.sparkle, 215, -10, 2.4)
+
+
+def logo():
+    c = Canvas(900, 630)
+    c.put(_emblem, 0, 26)
     c.outline(5)
     c.drop_shadow(9)
     return c.sprite()

@@ -1,20 +1,25 @@
 #include "content/audio/sounds.hpp"
 #include "content/hub/hub.hpp"
+#include "content/hud/hud.hpp"
+#include "content/hud/settings_screen.hpp"
 #include "content/scenes/scenes.hpp"
 #include "engine/scene/world.hpp"
+#include "game/hub/game_manager.hpp"
 
 namespace isles {
 namespace {
 
 // Each builder is handed what it needs and returns what later ones need.
 void BuildGameScene(World& world) {
-  [[maybe_unused]] DontDestroyGameManager& hub = BuildHub(world);
+  DontDestroyGameManager& hub = BuildHub(world);
   BuildSoundPool(world);
   BuildMusic(world);
 
   // PENDING(world): the islands and the sea
 
-  // PENDING(look): the HUD
+  BuildHud(world);
+  hub.blackImage = world.Get<Hud>().backdrop;
+  BuildSettingsScreen(world, hub);
 
   // PENDING(motion): the player's body, the cameras, the stick
 

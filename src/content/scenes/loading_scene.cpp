@@ -1,5 +1,6 @@
 #include "content/loading/ad_layer.hpp"
 #include "content/loading/analytics_layer.hpp"
+#include "content/loading/loading_screen.hpp"
 #include "content/loading/shared_variables.hpp"
 #include "content/scenes/scenes.hpp"
 #include "engine/scene/world.hpp"
@@ -64,7 +65,7 @@ void AddSavedDataStep(GameLoader& gate) {
 // put away before the first frame is drawn.
 void AddSplash(GameLoader& gate) {
   Object& cover = gate.world().AddRoot("loading_splash");
-  // PENDING(look): the cover's canvas and picture on `cover`
+  DressLoadingCover(cover);
   auto& splash = cover.Add<LoadingSplash>();
   Listen(gate.object(), gate.world().Get<SharedVariables>().dataLoaded)
       .Add(&splash, &LoadingSplash::Hide);
@@ -76,7 +77,7 @@ void BuildLoadingScene(World& world) {
   auto& gate = world.AddRoot("gate").Add<GameLoader>();
   gate.ad_disabled = &world.Get<SharedVariables>().adDisabled;
   auto& progress = gate.object().Add<tavrin::ProgressGroup>();
-  // PENDING(look): the loading screen, with a UIProgressLine on `progress`
+  BuildLoadingScreen(world, progress);
   AddSplash(gate);
   AddSceneStep(gate, progress);
   AddAdStep(gate);
