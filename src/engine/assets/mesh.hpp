@@ -35,6 +35,4 @@ struct Mesh : Resource {
   Bounds bounds;
 };
 
-// The box round the points; at the origin when there are none.
-
 }  // namespace isles
