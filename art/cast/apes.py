@@ -27,7 +27,8 @@ def _face(head, hide, iris, fangs):
     muzzle = Head(hide, 0.215, 0.145, 0.19, jaw=0)
     teeth = horn(muzzle.at([34, 36, 38], [-24, -4, 16], [0.0, 0.03, 0.03]), [0.026, 0.02, 0], WHITE,
                  4, 3)
-    snout = merge([muzzle.shell(np.linspace(-110, 110, 11), np.linspace(-89, 89, 8)[:, None], 0, hide),
+    snout = merge([muzzle.shell(np.linspace(-110, 110, 11), np.linspace(-89, 89, 8)[:, None], 0,
+                                hide),
                    muzzle.grin(46, 38, -4, lift=0.004),
                    both(muzzle.decal(oval(13, 36, 7, 7, 6), INK, 0.004)),
                    *([both(teeth)] if fangs else [])])
@@ -54,8 +55,9 @@ def monkey():
            + sphere((0.085, 0.085, 0.03), hide * (1, 0.75, 0.7), 8, 3).moved(z=0.02))
     crest = [lock(head, fur * 0.7, 0.06, (u, 52, 0), (u, 70, 0.08), (u * 3, 82, 0.17))
              for u in (-30, 0, 30)]
-    figure.add("head", head.skull().warped(_sunken_face), _face(head, hide, rgb("#7a3c14"), False), *crest,
-               head.brows(fur * 0.3, 7, 15, 1.2), both(ear.turned(y=12).moved(*head.at(88, 4, 0.08))))
+    figure.add("head", head.skull().warped(_sunken_face), _face(head, hide, rgb("#7a3c14"), False),
+               *crest, head.brows(fur * 0.3, 7, 15, 1.2),
+               both(ear.turned(y=12).moved(*head.at(88, 4, 0.08))))
     torso = Torso(figure, 0.18, 0.19, 0.175)
     torso.dress((-1, fur))
     torso.bib(hide, (18, 42, 44, 36, 20), 0.0, 0.86)
@@ -72,8 +74,8 @@ def monkey():
 def _great_ape(size, fur, saddle, hide, iris):
     figure, head = Figure(GORILLA, size), Head(fur, 0.31, 0.31, 0.29, 0.16)
     crest = sphere((0.19, 0.2, 0.23), fur, 8, 4).moved(*head.at(180, 68, -0.1))
-    figure.add("head", head.skull().warped(_sunken_face), head.ears(0.9), crest, _face(head, hide, iris, True),
-               head.brows(hide * 0.55, 8, 17, 2.8))
+    figure.add("head", head.skull().warped(_sunken_face), head.ears(0.9), crest,
+               _face(head, hide, iris, True), head.brows(hide * 0.55, 8, 17, 2.8))
     torso = Torso(figure, 0.3, 0.37, 0.47)
     torso.dress((-1, fur))
     torso.bib(hide, (16, 34, 36), 0.02, 0.55)
@@ -82,7 +84,8 @@ def _great_ape(size, fur, saddle, hide, iris):
                            np.array([[0.04], [0.34], [0.68], [0.9]]), 0.008, saddle))
     body.arms(figure, fur, girth=(0.165, 0.165))
     figure.add_pair("arm", sphere((0.215, 0.25, 0.215), fur, 8, 5).moved(y=-0.04))
-    figure.add_pair("forearm", *(leaf([(x, -0.2, z), (x * 1.35, -0.05, z * 1.35), (x * 1.7, 0.1, z * 1.7)],
+    figure.add_pair("forearm", *(leaf([(x, -0.2, z), (x * 1.35, -0.05, z * 1.35),
+                                       (x * 1.7, 0.1, z * 1.7)],
                                       0.08, fur, (x, 0, z)) for x, z in ((0.13, 0), (0.05, -0.12))))
     body.legs(figure, fur, fur, girth=(0.18, 0.125))
     _paws(figure, hide, 1.4)
@@ -98,7 +101,8 @@ def kinger():
     """The white king of the jungle, with a crown, a mane and golden cuffs."""
     fur, mane = rgb("#ece6e0"), rgb("#e8622c")
     figure, head, torso = _great_ape(2.0, fur, rgb("#c4c0d4"), rgb("#7f8fbf"), RED)
-    ruff = [leaf([(0, 0.2, 0.03), (0, 0.38, 0.0), (0, reach, -0.14)], 0.17, mane * 0.7, (0, 0, 1), tip=mane)
+    ruff = [leaf([(0, 0.2, 0.03), (0, 0.38, 0.0), (0, reach, -0.14)], 0.17, mane * 0.7, (0, 0, 1),
+                 tip=mane)
             .turned(z=turn).moved(*head.centre)
             for turn, reach in zip(np.linspace(30, 330, 11), [0.6, 0.68] * 6)]
     figure.add("head", hats.kings_crown(head).moved(y=0.09, z=0.03), *ruff)

@@ -51,12 +51,14 @@ class Torso(Surface):
         self.band(0.07, 0.28, color, 0.022)
         knot = self.at(58, 0.16, 0.035)
         self.wear(bead(0.042, color).moved(*knot), *(
-            leaf([knot, knot + (x, -0.1, z), knot + (x * 1.6, -drop, z)], 0.045, color, (0.7, 0, 0.7))
+            leaf([knot, knot + (x, -0.1, z), knot + (x * 1.6, -drop, z)], 0.045, color,
+                 (0.7, 0, 0.7))
             for x, z, drop in ((0.05, 0.0, 0.26), (0.0, 0.05, 0.2))))
 
     def coat(self, color, trim, hem=0.3, gap=(34, 20, 38)):
         """Open down the front by `gap` degrees at hem, chest and collar. A low hem flares."""
-        rows = np.array([hem, hem + 0.07] + [v for v in (0.04, 0.34, 0.68, 0.9, 1.0) if v > hem + 0.15])
+        above = [v for v in (0.04, 0.34, 0.68, 0.9, 1.0) if v > hem + 0.15]
+        rows = np.array([hem, hem + 0.07, *above])
         opening = np.interp(rows, [hem, 0.6, 1], gap)[:, None]
         edge = opening + 9
         u = np.hstack([opening, edge + (360 - 2 * edge) * np.linspace(0, 1, 11), 360 - opening])
@@ -64,7 +66,8 @@ class Torso(Surface):
         below = np.maximum(0.04 - rows, 0)[:, None, None]
         points = points * (1 + below * (0.7, 0, 1.0)) - below * (0, self._height, 0)
         self.wear(merge([sheet(points[1:, 1:-1], color), sheet(points[:2, 1:-1], trim),
-                         sheet(points[:, :2], trim), sheet(points[:, -2:], trim)]).flipped().smooth())
+                         sheet(points[:, :2], trim),
+                         sheet(points[:, -2:], trim)]).flipped().smooth())
         if hem < 0:
             self.wear(sheet(points[[0, 2]], color * 0.45))
 
@@ -113,7 +116,8 @@ def stripes(low, high, count, first, second):
 def arms(figure, skin, sleeve=None, length=0.45, girth=(0.072, 0.06), trim=None):
     """`length` is the share of the arm in the sleeve; `girth` is (upper arm, forearm)."""
     reach, (upper, lower) = figure.build.arm, girth
-    profile = [(lower * 0.85, -reach), (lower, -reach * 0.68), ((upper + lower) * 0.47, -reach * 0.48),
+    profile = [(lower * 0.85, -reach), (lower, -reach * 0.68),
+               ((upper + lower) * 0.47, -reach * 0.48),
                (upper, -reach * 0.25), (upper * 1.05, 0.0), (upper * 0.7, upper * 0.7), (0, upper)]
     end = -reach * length
     bands = [(-reach, skin)] if sleeve is None else [(-reach, sleeve)]

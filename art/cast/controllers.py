@@ -75,7 +75,7 @@ class _Graph:
 
 
 def _player(stance, skills, changes):
-    """`stance` names the clips to stand, run and land with. The first of `changes` plays at once."""
+    """`stance` is the clips to stand, run and land with. Drawing plays the first of `changes`."""
     idle, run, land = stance
     graph = _Graph("hero", changes[0] if idle != "idle" else "Idle")
     dry, wet = ["InWaterAnimationExit"], ["InWaterAnimationEnter"]
@@ -88,7 +88,8 @@ def _player(stance, skills, changes):
                   _to("fall", 0.1, after=1), hooks=dry)
     graph.add("fall", _INTO_WATER, _to("Run", 0.08, *landed, _MOVING), _to("land", 0.05, *landed))
     graph.add("land", *_OFF_THE_GROUND, _BACK_TO_IDLE, clip=land, hooks=["JumpToIdle"])
-    ashore = [_to("jump_start", 0.05, _off("InWater"), _on("Jump")), _to("Idle", 0.2, _off("InWater"))]
+    ashore = [_to("jump_start", 0.05, _off("InWater"), _on("Jump")),
+              _to("Idle", 0.2, _off("InWater"))]
     graph.add("tread_water", *ashore, _to("swim", 0.25, _MOVING), hooks=wet)
     graph.add("swim", *ashore, _to("tread_water", 0.3, _STILL), hooks=wet)
     graph.add_reactions()
@@ -117,7 +118,8 @@ def _normal():
 
 
 def _hand():
-    graph = _player(("guard", "run", "guard_land"), [*_combo("hand_cb_atk"), "QuickTackle", "GroundSmash"],
+    graph = _player(("guard", "run", "guard_land"),
+                    [*_combo("hand_cb_atk"), "QuickTackle", "GroundSmash"],
                     ["Normal2HandCB", "Cutlass2HandCombat", "DualSword2HandCombat"])
     graph.add_skill("roll_kick", hooks=["RollKickAnimation"])
     return graph
@@ -153,7 +155,8 @@ def _enemies():
     slashes = dict(zip(_combo("sword_cutlass_atk"), _combo("swing")))
     kinds = {"brawler": ("folk", "", punches), "armed": ("folk", "armed_", swings),
              "captain": ("folk", "armed_", {**slashes, "AirSlash": "hurl"}),
-             "monkey": ("monkey", "", punches), "gorilla": ("gorilla", "", {**punches, "Slamp": "Slamp"})}
+             "monkey": ("monkey", "", punches),
+             "gorilla": ("gorilla", "", {**punches, "Slamp": "Slamp"})}
     return {kind + mood: _enemy(clip_file, prefix + idle, prefix + "run", attacks)
             for kind, (clip_file, prefix, attacks) in kinds.items()
             for mood, idle in (("", "idle"), ("_fighting", "guard"))}

@@ -79,10 +79,9 @@ class Figure:
         """The finished figure with its bones at the given matrices."""
         moves = np.array([matrices[bone] @ np.linalg.inv(self._bind[bone]) for bone in BONES])
         skin = np.einsum("vb,bij->vij", self._weights[0], moves)
-        return replace(
-            self.mesh,
-            positions=np.einsum("vij,vj->vi", skin[:, :3, :3], self.mesh.positions) + skin[:, :3, 3],
-            normals=unit(np.einsum("vij,vj->vi", skin[:, :3, :3], self.mesh.normals)))
+        positions, normals = (np.einsum("vij,vj->vi", skin[:, :3, :3], vectors)
+                              for vectors in (self.mesh.positions, self.mesh.normals))
+        return replace(self.mesh, positions=positions + skin[:, :3, 3], normals=unit(normals))
 
     def node(self, name, skin):
         """The finished figure as a skinned node."""

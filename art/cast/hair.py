@@ -72,7 +72,8 @@ def swept(head, color):
 
 def pigtails(head, color):
     """A straight fringe and two bouncing tails."""
-    tail = horn([(0.27, 0.28, -0.14), (0.43, 0.24, -0.17), (0.49, 0.03, -0.17), (0.43, -0.14, -0.15),
+    tail = horn([(0.27, 0.28, -0.14), (0.43, 0.24, -0.17), (0.49, 0.03, -0.17),
+                 (0.43, -0.14, -0.15),
                  (0.5, -0.24, -0.15)], [0.03, 0.1, 0.095, 0.05, 0], color, sides=6, steps=7)
     tie = bead((0.04, 0.075, 0.075), TEAL).moved(0.335, 0.28, -0.15)
     return merge([cap(head, color), _sideburns(head, color, -38), both(tail + tie),

@@ -5,20 +5,22 @@ import numpy as np
 from cast.head import INK, Head
 from cast.shapes import banded, bead, both, cuff, horn, leaf, oblong, oval
 from kit.mesh import lathe, merge, polygon, sheet, sphere
-from kit.palette import (BLACK, CANVAS, GOLD, IRON, NAVY, ORANGE, PINK, PURPLE, RED, STEEL, TEAL, WHITE,
-                         WOOD_DARK, YELLOW, mix, rgb)
+from kit.palette import (BLACK, CANVAS, GOLD, NAVY, ORANGE, PINK, PURPLE, RED, STEEL, TEAL,
+                         WHITE, WOOD_DARK, YELLOW, mix, rgb)
 
 
 def _worn(head, hat, height=0.12, tilt=-10):
     """A hat made about the origin for a head 0.325 wide, set on this head."""
     fit = head.width / 0.325
-    return hat.scaled(fit, fit, head.depth / 0.31).moved(y=height).turned(x=tilt).moved(*head.centre)
+    fitted = hat.scaled(fit, fit, head.depth / 0.31)
+    return fitted.moved(y=height).turned(x=tilt).moved(*head.centre)
 
 
 def _knot(head, color, u, v, lift):
     at = head.at(u, v, lift)
     out = head.normal(np.asarray(float(u)), np.asarray(float(v)))
-    tails = [leaf([at, at + out * 0.1 + (spread, -0.04, 0), at + out * 0.15 + (spread * 2, -drop, 0)],
+    tails = [leaf([at, at + out * 0.1 + (spread, -0.04, 0),
+                   at + out * 0.15 + (spread * 2, -drop, 0)],
                   0.055, color, out + (0, 1, 0)) for spread, drop in ((0.06, 0.17), (-0.05, 0.24))]
     return merge([bead(0.05, color).moved(*at), *tails])
 
@@ -141,7 +143,8 @@ def sun_helmet(head):
     """An explorer's."""
     khaki = rgb("#ecd9a6")
     shell = lathe([(0.3, 0.02), (0.5, -0.04), (0.5, -0.04), (0.36, 0.05)], khaki, 14)
-    return _worn(head, merge([shell, _crown(khaki, 0.33), cuff(0.372, 0.04, 0.11, WOOD_DARK, 12, 0.97),
+    return _worn(head, merge([shell, _crown(khaki, 0.33),
+                              cuff(0.372, 0.04, 0.11, WOOD_DARK, 12, 0.97),
                               bead(0.04, khaki).moved(y=0.335)]), height=0.14, tilt=-14)
 
 
@@ -183,10 +186,11 @@ def mask(head, color):
 
 def iron_helmet(head):
     """A guard's, with a comb and a boat-shaped brim."""
-    brim = lathe([(0.3, -0.02), (0.48, -0.04), (0.48, -0.04), (0.33, 0.06)], STEEL * 0.7, 12).warped(
-        lambda p: p * (1, 1, 1.12) + np.outer(p[:, 2] ** 2, (0, 0.3, 0)))
+    brim = lathe([(0.3, -0.02), (0.48, -0.04), (0.48, -0.04), (0.33, 0.06)], STEEL * 0.7, 12)
+    brim = brim.warped(lambda p: p * (1, 1, 1.12) + np.outer(p[:, 2] ** 2, (0, 0.3, 0)))
     comb = sphere((0.035, 0.2, 0.3), RED, 8, 4).moved(y=0.26)
-    return _worn(head, merge([_crown(STEEL * 0.7), brim, comb, cuff(0.375, 0.04, 0.12, GOLD, 12, 0.97)]))
+    return _worn(head, merge([_crown(STEEL * 0.7), brim, comb,
+                              cuff(0.375, 0.04, 0.12, GOLD, 12, 0.97)]))
 
 
 def kings_crown(head):

@@ -138,8 +138,8 @@ class Head(Surface):
         color = self.skin * (0.8, 0.45, 0.42)
         stitches = [self.stroke([(u - 4 + k, v + k * 2.5 + 1), (u + 4 + k, v + k * 2.5 - 1)],
                                 [0.004], color, 2 * _LAYER, 2) for k in (-1, 1)]
-        return merge(stitches + [self.stroke([(u - 3, v - 8), (u + 3, v + 8)], [0.002, 0.007, 0.002],
-                                             color, 2 * _LAYER, 3)])
+        return merge(stitches + [self.stroke([(u - 3, v - 8), (u + 3, v + 8)],
+                                             [0.002, 0.007, 0.002], color, 2 * _LAYER, 3)])
 
     def earring(self):
         return torus(0.038, 0.011, GOLD, 6, 3).turned(x=90, y=20).moved(*self.at(88, -29, 0.035))
@@ -154,7 +154,8 @@ class Head(Surface):
         u = np.linspace(-88, 88, 13)
         top = -47 + 47 * (np.abs(u) / 88) ** 1.25
         rows = np.array([0, 0.3, 0.6, 0.88, 1])[:, None]
-        beard = self.shell(u, -82 + (top + 82) * rows, np.array([0, 0.05, 0.07, 0.04, -0.004])[:, None],
+        beard = self.shell(u, -82 + (top + 82) * rows,
+                           np.array([0, 0.05, 0.07, 0.04, -0.004])[:, None],
                            mix(color * 0.7, color, rows * 2))
         tufts = np.cos(np.radians(u)) ** 2 * np.where(np.arange(13) % 2, 0.6, 1)
         hang = (np.array([0.1, 1, 0.55, 0, 0])[:, None] * tufts * length).reshape(-1, 1)

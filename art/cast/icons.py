@@ -5,7 +5,7 @@ import numpy as np
 from cast import body, player, roster, weapons
 from cast.figure import placed
 from cast.head import Head
-from cast.moves import fists, travel
+from cast.moves import travel
 from cast.picture import draw, facing_viewer
 from cast.pose import Poser
 from cast.shade import shaded
@@ -18,7 +18,8 @@ from world import boats
 _ICON, _PORTRAIT, _BUNDLE, _BUST = 192, 192, 256, 420
 _MANNEQUIN = rgb("#e8dccb")
 _AKIMBO = {**travel.RELAXED, **travel.hands(88, -62, 0.72), **travel.feet(0.07, 0, 0, 0, 18)}
-_CHEER = {**_AKIMBO, "hand_r": (66, 4, 0.66), "chest": (-4, 0, 5), "head": (-3, -6, 7), "fists": (1, 1.2)}
+_CHEER = {**_AKIMBO, "hand_r": (66, 4, 0.66), "chest": (-4, 0, 5), "head": (-3, -6, 7),
+          "fists": (1, 1.2)}
 
 
 def _posed(figure, pose):
@@ -42,7 +43,8 @@ def _raised_fist():
     fingers = [rounded_box((0.44, 0.95, 0.7), 0.21, SKIN).moved(x, 0.5 - abs(x) * 0.12, 0.3)
                for x in (-0.66, -0.22, 0.22, 0.66)]
     thumb = rounded_box((1.2, 0.46, 0.5), 0.22, SKIN).turned(z=-10).moved(0.42, -0.12, 0.62)
-    wraps = [cylinder(0.68, 0.3, color, 12).moved(y=y) for y, color in ((-0.98, WHITE), (-1.3, RED))]
+    wraps = [cylinder(0.68, 0.3, color, 12).moved(y=y)
+             for y, color in ((-0.98, WHITE), (-1.3, RED))]
     return merge([rounded_box((1.7, 1.5, 0.9), 0.42, SKIN), *fingers, thumb, *wraps])
 
 
@@ -84,14 +86,14 @@ def _close_up(mesh, head, size, side, below=0.0, outline=0.016):
 
 
 def _people():
-    pictures = {"portrait_player": _close_up(*_player("default", fists.GUARD | travel.hands(60, -60, 0.9)),
-                                             _PORTRAIT, 1.0)}
+    pictures = {"portrait_player": _close_up(*_player("default", _AKIMBO), _PORTRAIT, 1.0)}
     for name, (_, clip_file, clip) in roster.CHARACTERS.items():
         pose = roster.clip_files()[clip_file][1][clip].pose_at
         figure = roster.figure(name)
         pictures["portrait_" + name] = _close_up(*_posed(figure, pose(0)), _PORTRAIT, 1.2, -0.08)
         if clip == "greet":
-            pictures["bust_" + name] = _close_up(*_posed(figure, pose(2.15)), _BUST, 1.62, 0.06, 0.009)
+            waving = _posed(figure, pose(2.15))
+            pictures["bust_" + name] = _close_up(*waving, _BUST, 1.62, 0.06, 0.009)
     bundles = {look: _player(look, _CHEER) for look in player.SETS if look != "default"}
     bundles.update({hat: _player("default", _CHEER, "hat_" + hat) for hat in player.HATS})
     for name, (mesh, _) in bundles.items():

@@ -15,8 +15,10 @@ _RUST, _COAL = rgb("#b5502a"), rgb("#33282e")
 
 def swabbie():
     """Lanky and long-nosed, in a striped shirt."""
-    figure, head = Figure(Build(shoulders=0.205, torso=0.54, head=1.05)), Head(SKIN, 0.29, 0.31, 0.29, 0)
-    figure.add("head", head.skull(50, _COAL), head.ears(1.35), head.nose((0.045, 0.045, 0.095), -15, 0.5),
+    figure, head = Figure(Build(shoulders=0.205, torso=0.54, head=1.05)), Head(SKIN, 0.29, 0.31,
+                                                                               0.29, 0)
+    figure.add("head", head.skull(50, _COAL), head.ears(1.35),
+               head.nose((0.045, 0.045, 0.095), -15, 0.5),
                head.eyes(INK, **_GLARE), head.brows(_RUST * 0.6, 7, 14, 1.4),
                head.snarl(17), head.earring(), hats.headscarf(head, RED))
     torso = Torso(figure, 0.185, 0.175, 0.19)
@@ -35,7 +37,8 @@ def bruiser():
     head = Head(SKIN_TAN, 0.32, 0.29, 0.3, 0.2)
     figure.add("head", head.skull(), head.ears(), head.nose((0.065, 0.05, 0.05), red=0.6),
                head.eye(INK, **_GLARE), head.eyepatch(), head.brows(_COAL, 7, 16, 1.7),
-               head.beard(_COAL, 0.07), head.snarl(16, -34, 0.004), head.earring(), head.scar(22, 46))
+               head.beard(_COAL, 0.07), head.snarl(16, -34, 0.004), head.earring(),
+               head.scar(22, 46))
     torso = Torso(figure, 0.31, 0.37, 0.31)
     torso.dress((-1, NAVY), (0.12, SKIN_TAN))
     torso.coat(BLUE, CANVAS, gap=(58, 40, 44))
@@ -73,7 +76,8 @@ def enforcer():
     """Top-heavy, in a breastplate and helmet, with a mallet."""
     figure = Figure(Build(shoulders=0.35, torso=0.62, stance=0.13, fist=0.12, head=0.95), 1.15)
     head = Head(SKIN, 0.31, 0.3, 0.3, 0.2)
-    figure.add("head", head.skull(50, _COAL), head.ears(), head.nose((0.055, 0.055, 0.06), -14, 0.45),
+    figure.add("head", head.skull(50, _COAL), head.ears(),
+               head.nose((0.055, 0.055, 0.06), -14, 0.45),
                head.eyes(BLUE, **_GLARE), head.brows(_RUST, 7, 13, 1.7),
                head.moustache(_RUST, 1.6, -16), head.smile(10, -3, -46), hats.iron_helmet(head))
     torso, steel, green = Torso(figure, 0.23, 0.26, 0.35), STEEL * 0.6, rgb("#3f8f5a")

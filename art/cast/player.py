@@ -26,7 +26,8 @@ def _start(skin, face):
 
 def _deckhand():
     figure, torso = _start(SKIN, lambda head: [
-        head.eyes(rgb("#2f9fd8")), head.brows(_BROWN * 0.6, 1.5), head.grin(smirk=1.5), head.cheeks()])
+        head.eyes(rgb("#2f9fd8")), head.brows(_BROWN * 0.6, 1.5), head.grin(smirk=1.5),
+        head.cheeks()])
     torso.dress((-1, NAVY), (0.15, WHITE))
     torso.coat(TEAL, GOLD)
     torso.anchor(WHITE)
@@ -76,8 +77,8 @@ def _duellist():
 
 def _corsair():
     figure, torso = _start(SKIN, lambda head: [
-        head.eyes(rgb("#28c0a8"), size=1.06, lashes=True), head.brows(_ROSE * 0.5, v=22, weight=0.7),
-        head.grin(10, 11, -31), head.cheeks()])
+        head.eyes(rgb("#28c0a8"), size=1.06, lashes=True),
+        head.brows(_ROSE * 0.5, v=22, weight=0.7), head.grin(10, 11, -31), head.cheeks()])
     torso.dress((-1, WHITE), (0.15, BLACK), (0.6, WHITE))
     torso.coat(RED, GOLD, hem=-0.28, gap=(42, 30, 46))
     torso.buttons(10, (0.3, 0.42, 0.54))

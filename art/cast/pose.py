@@ -124,7 +124,8 @@ class Poser:
 
     def _leg(self, pose, suffix, side, hips, pelvis):
         _, _, _, pitch, splay = pose["foot" + suffix]
-        reach = self._ankle(pose, suffix, side) - hips - pelvis @ self.nodes["thigh" + suffix].translation
+        hip_joint = hips + pelvis @ self.nodes["thigh" + suffix].translation
+        reach = self._ankle(pose, suffix, side) - hip_joint
         knee = _swing((0, -1, 0), unit(reach)) @ _direction(splay, 0, side)
         thigh, shin = _bend(reach, self.build.leg, knee, 1)
         return {"thigh" + suffix: thigh, "shin" + suffix: shin,

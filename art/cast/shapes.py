@@ -108,7 +108,8 @@ class Surface:
         colors = np.vstack([np.broadcast_to(color, (count, 3)),
                             np.mean(np.reshape(color if centre is None else centre, (-1, 3)), 0)])
         faces = [(count, i, (i + 1) % count) for i in range(count)]
-        return build(self.at(*spots.T, lift + dome * (np.arange(count + 1) == count)), faces, colors)
+        return build(self.at(*spots.T, lift + dome * (np.arange(count + 1) == count)), faces,
+                     colors)
 
     def stroke(self, points, widths, color, lift, steps=5):
         """A painted line through the points, whose half width runs through `widths`."""

@@ -36,7 +36,8 @@ def _pack(torso, size, color):
 def harbour_master():
     """An old salt with a white beard and a pipe."""
     figure, head = Figure(_STOUT), Head(SKIN, jaw=0.12)
-    pipe = (horn(head.at([10, 20, 28], [-36, -40, -36], [0.02, 0.12, 0.2]), [0.012], WOOD_DARK, 4, 3)
+    pipe = (horn(head.at([10, 20, 28], [-36, -40, -36], [0.02, 0.12, 0.2]), [0.012], WOOD_DARK, 4,
+                 3)
             + cylinder(0.03, 0.08, WOOD_DARK, 6, 0.042).moved(*head.at(28, -38, 0.21)))
     figure.add("head", head.skull(50), head.nose((0.06, 0.05, 0.05), -14, 0.6), head.smiling_eyes(),
                head.brows(WHITE, -3, 15, 2.0), head.cheeks(), head.beard(WHITE), pipe,
@@ -63,7 +64,8 @@ def explorer():
     torso.buttons(0, (0.36, 0.48), color=WOOD_DARK)
     _pack(torso, 0.9, TEAL)
     return _limbs(figure, SKIN_TAN, dict(sleeve=khaki, length=0.35, trim=khaki),
-                  dict(cloth=LEAF_DARK, lower=SKIN_TAN, hem=0.4, girth=(0.11, 0.06), trim=LEAF_DARK),
+                  dict(cloth=LEAF_DARK, lower=SKIN_TAN, hem=0.4, girth=(0.11, 0.06),
+                       trim=LEAF_DARK),
                   WOOD_DARK)
 
 
@@ -71,7 +73,8 @@ def mayor():
     """Portly and worried, with a monocle and a top hat."""
     figure, head, grey = Figure(_STOUT), Head(SKIN, jaw=0.18), rgb("#b8b4c0")
     monocle = head.pinned(torus(0.09, 0.01, GOLD, 10, 3).turned(x=90), 24, -3, 0.015)
-    figure.add("head", head.skull(), head.ears(), head.nose((0.05, 0.05, 0.055), -15, 0.45), monocle,
+    figure.add("head", head.skull(), head.ears(), head.nose((0.05, 0.05, 0.055), -15, 0.45),
+               monocle,
                head.eyes(BLUE * 0.7, size=0.85), head.brows(grey, -5, 21, 1.6), head.cheeks(),
                head.moustache(grey, 1.4, 14), head.grin(7, 9, -39), hair.side_tufts(head, grey),
                hats.top_hat(head))
@@ -89,7 +92,8 @@ def merchant():
     """He carries his whole shop on his back."""
     skin, soot = SKIN_DARK * 1.5, rgb("#33282e")
     figure, head = Figure(_STOUT), Head(skin, jaw=0.14)
-    figure.add("head", head.skull(50), head.ears(), head.nose((0.052, 0.045, 0.05), -14), head.earring(),
+    figure.add("head", head.skull(50), head.ears(), head.nose((0.052, 0.045, 0.05), -14),
+               head.earring(),
                head.eyes(WOOD_DARK * 1.5, size=0.9, lid=0.8), head.brows(soot, -2, 17, 1.3),
                head.moustache(soot, 1.1, 16), head.grin(15, 14, -35), hats.turban(head))
     torso = Torso(figure, 0.27, 0.3, 0.26)

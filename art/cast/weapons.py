@@ -31,14 +31,16 @@ def _grip(low, high, color, radius=0.03):
 
 
 def _sabre_hilt():
-    bow = horn([(0, 0.1, 0.15), (0, 0.0, 0.12), (0, -0.12, 0.09), (0, -0.14, -0.05), (0, -0.01, -0.14)],
+    bow = horn([(0, 0.1, 0.15), (0, 0.0, 0.12), (0, -0.12, 0.09), (0, -0.14, -0.05),
+                (0, -0.01, -0.14)],
                [0.016, 0.028, 0.02, 0.016], GOLD, steps=8)
     return merge([_grip(-0.14, 0.12, WOOD_DARK), bow,
                   sphere((0.06, 0.095, 0.028), GOLD, 8, 3).moved(z=0.125)])
 
 
 def cutlass():
-    return _sabre_hilt() + _blade([(0.13, 0.035, -0.04), (0.36, 0.035, -0.052), (0.58, 0.058, -0.062),
+    return _sabre_hilt() + _blade([(0.13, 0.035, -0.04), (0.36, 0.035, -0.052),
+                                   (0.58, 0.058, -0.062),
                                    (0.76, 0.112, -0.05), (0.87, 0.108, 0.02), (0.99, 0.16, 0.16)])
 
 
@@ -76,7 +78,8 @@ def mallet():
 
 
 def _fins(count, outline, color):
-    return merge(extrude(outline, 0.022, color).turned(y=k * 360 / count + 90) for k in range(count))
+    fin = extrude(outline, 0.022, color)
+    return merge(fin.turned(y=k * 360 / count + 90) for k in range(count))
 
 
 def _sprig(height):
@@ -123,8 +126,8 @@ def _flame(radius, y):
 def _booster(radius, low, high):
     hull = banded([(radius * 0.7, low), (radius, low + 0.08), (radius, high)],
                   [(low, IRON), (low + 0.08, WHITE), (high - 0.09, RED)], 10)
-    fins = _fins(4, [(radius * 0.9, low + 0.26), (radius * 1.9, low + 0.1), (radius * 1.9, low - 0.06),
-                     (radius * 0.9, low + 0.06)], RED)
+    fins = _fins(4, [(radius * 0.9, low + 0.26), (radius * 1.9, low + 0.1),
+                     (radius * 1.9, low - 0.06), (radius * 0.9, low + 0.06)], RED)
     return merge([hull, fins, _flame(radius * 0.8, low)])
 
 

@@ -280,7 +280,8 @@ class _Writer:
              "output": self._accessor(_mirrored(channel.path, channel.values), "float32")}
             for channel in clip.channels]
         channels = [
-            {"sampler": number, "target": {"node": self._numbers[channel.node], "path": channel.path}}
+            {"sampler": number, "target": {"node": self._numbers[channel.node],
+                                           "path": channel.path}}
             for number, channel in enumerate(clip.channels)]
         return _without_empty(
             name=clip.name, samplers=samplers, channels=channels, extras=clip.extras)

@@ -15,19 +15,20 @@ _JAB = (dict(hips=(0, -0.08, -0.04), body=(2, 4, 0), chest=(0, -14, 0), hand_l=(
              fists=(1.8, 1)),
         dict(chest=(9, 28, 0), hand_l=(-13, 4, 1), fists=(1.4, 1)))
 _CROSS = (dict(hips=(0, -0.08, -0.05), body=(0, 36, 0), chest=(0, 20, 0), hand_r=(105, -12, 0.55)),
-          dict(LUNGE, body=(14, -24, 0), chest=(6, -30, 0), hand_r=(-10, 6, 1), hand_l=(95, -35, 0.55),
-               fists=(1, 1.85)),
+          dict(LUNGE, body=(14, -24, 0), chest=(6, -30, 0), hand_r=(-10, 6, 1),
+               hand_l=(95, -35, 0.55), fists=(1, 1.85)),
           dict(chest=(10, -38, 0), hand_r=(-16, 3, 1), fists=(1, 1.4)))
 _UPPERCUT = (dict(hips=(-0.03, -0.19, 0.02), body=(20, -14, 0), chest=(10, -24, 8), head=(10, 0, 0),
                   hand_l=(105, -55, 0.8)),
-             dict(LUNGE, hips=(0, -0.04, 0.16), body=(2, 30, 0), chest=(-6, 18, -6), head=(-6, 0, 0),
-                  hand_l=(-2, 18, 0.95), hand_r=(100, -40, 0.6), fists=(1.85, 1)),
+             dict(LUNGE, hips=(0, -0.04, 0.16), body=(2, 30, 0), chest=(-6, 18, -6),
+                  head=(-6, 0, 0), hand_l=(-2, 18, 0.95), hand_r=(100, -40, 0.6), fists=(1.85, 1)),
              dict(shift=(0, 0.13, 0), chest=(-14, 30, -10), head=(-16, 10, -12), hand_l=(14, 55, 1),
                   fists=(1.5, 1)))
 HAYMAKER = (dict(hips=(0.02, -0.05, -0.1), body=(-8, 48, 0), chest=(-8, 30, 0), head=(0, 12, 0),
                  hand_r=(140, 18, 0.95), hand_l=(-15, 4, 0.9), foot_l=(0.02, 0.15, 0.16, 10, 0),
                  fists=(1, 1.5)),
-            dict(hips=(0, -0.15, 0.26), body=(24, -30, 0), chest=(8, -32, 0), head=(8, -6, 0), cape=(65,),
+            dict(hips=(0, -0.15, 0.26), body=(24, -30, 0), chest=(8, -32, 0), head=(8, -6, 0),
+                 cape=(65,),
                  hand_r=(-6, 2, 1), hand_l=(140, -20, 0.85), foot_l=(0.04, 0, 0.44, 0, 0),
                  foot_r=(0.05, 0, -0.14, 50, 10), fists=(1, 2.3)),
             dict(body=(30, -38, 0), chest=(10, -42, 0), hand_r=(-30, -12, 1), fists=(1, 1.6)))
@@ -46,11 +47,13 @@ def _tackle():
     charge = dict(hips=(0, -0.1, 0.2), body=(36, -34, 0), chest=(8, -26, 0), head=(16, -14, 0),
                   hand_r=(-14, 2, 0.85), hand_l=(150, -15, 0.95), fists=(1, 1.9), cape=(95,),
                   foot_l=(0, 0.16, -0.36, 70, 0), foot_r=(0, 0.13, 0.36, 10, 0))
-    brake = dict(hips=(0, -0.15, 0.02), body=(2, 10, 0), chest=(4, 0, 0), head=(4, 0, 0), cape=(20,),
+    brake = dict(hips=(0, -0.15, 0.02), body=(2, 10, 0), chest=(4, 0, 0), head=(4, 0, 0),
+                 cape=(20,),
                  foot_l=(0.04, 0, 0.3, -15, 0), foot_r=GUARD["foot_r"], fists=(1.1, 1.2),
                  **hands(70, -22, 0.85))
     return keyed(GUARD, (0.2, coil), (0.37, between(GUARD, coil, 1.18)), (0.46, charge),
-                 (0.76, dict(body=(30, -40, 0), cape=(80,))), (0.9, brake), (1.1, GUARD), strike=0.44)
+                 (0.76, dict(body=(30, -40, 0), cape=(80,))), (0.9, brake), (1.1, GUARD),
+                 strike=0.44)
 
 
 def ground_punch():
@@ -62,8 +65,8 @@ def ground_punch():
 
 def _smash():
     aloft = dict(shift=(0, 0.7, 0), hips=(0, 0, 0), body=(-12, -22, 0), chest=(-14, -18, 0),
-                 head=(6, 0, 0), hand_l=(112, 52, 1), hand_r=(15, -10, 0.8), fists=(1.8, 1), cape=(15,),
-                 foot_l=(0.03, 0.2, -0.2, 60, 8), foot_r=(0.03, 0.27, 0.16, 20, 8))
+                 head=(6, 0, 0), hand_l=(112, 52, 1), hand_r=(15, -10, 0.8), fists=(1.8, 1),
+                 cape=(15,), foot_l=(0.03, 0.2, -0.2, 60, 8), foot_r=(0.03, 0.27, 0.16, 20, 8))
     return keyed(GUARD, (0.11, {**CROUCH, **hands(130, -45, 0.9)}), (0.29, aloft),
                  (0.41, dict(shift=(0, 0.76, 0.03), chest=(-20, -26, 0), fists=(2.1, 1))),
                  (0.5, ground_punch()), (0.57, dict(hips=(0, -0.32, 0.06), head=(30, 0, 0))),
@@ -74,7 +77,8 @@ def _smash():
 def _roll_kick():
     return blow(GUARD, (
         dict(CROUCH, body=(12, 45, 0), **hands(95, -20, 0.8)),
-        dict(whole=(0, -80, 0), shift=(0, 0.3, 0.1), hips=(0, 0, 0), body=(0, 0, 28), head=(0, 60, 10),
+        dict(whole=(0, -80, 0), shift=(0, 0.3, 0.1), hips=(0, 0, 0), body=(0, 0, 28),
+             head=(0, 60, 10),
              foot_r=(0.46, 0.48, 0.05, 40, 70), foot_l=(0, 0.2, 0, 40, 0), cape=(70,)),
         dict(whole=(0, -330, 0), shift=(0, 0.16, 0.05), body=(4, 0, 10), head=(0, 0, 0),
              foot_r=(0.2, 0.15, 0, 30, 40))), 0.24, 0.8)

@@ -46,7 +46,8 @@ def _gallop(stance, length):
     """On all fours: the knuckles land together, then the feet swing through."""
     def beat(height, lean, arms, foot):
         return dict(hips=(0, height, 0), body=(lean, 0, 0), head=(lean * 0.3 - 12, 0, 0),
-                    hand_l=(arms[0], arms[1] + 5, arms[2]), hand_r=arms, tail=(-lean - height * 150, 0, 0),
+                    hand_l=(arms[0], arms[1] + 5, arms[2]), hand_r=arms,
+                    tail=(-lean - height * 150, 0, 0),
                     foot_l=(0.04, *foot, 10), foot_r=(0.04, foot[0], foot[1] - 0.08, foot[2], 10))
 
     return cycle(stance, length, beat(0.07, 36, (14, -30, 1), (0.08, -0.36, 60)),

@@ -15,10 +15,10 @@ EN_GARDE = {**GUARD, "body": (4, 10, 0), "hand_r": (48, -32, 0.85), "blade_r": (
 TWIN_GUARD = {**EN_GARDE, "hips": (0, -0.08, 0), "hand_l": (35, -28, 0.85), "blade_l": (14, 22, 0),
               "hand_r": (85, -25, 0.85), "blade_r": (38, 44, 0)}
 
-_FOREHAND = (dict(hips=(0.02, -0.07, -0.05), body=(-2, 36, 0), chest=(-4, 26, 0), hand_r=(118, 26, 0.9),
-                  blade_r=(150, 42, -70), hand_l=(0, -12, 0.8)),
-             dict(LUNGE, body=(12, -10, 0), chest=(6, -14, 0), hand_r=(8, -4, 1), blade_r=(12, 4, -70),
-                  hand_l=(95, -35, 0.75)),
+_FOREHAND = (dict(hips=(0.02, -0.07, -0.05), body=(-2, 36, 0), chest=(-4, 26, 0),
+                  hand_r=(118, 26, 0.9), blade_r=(150, 42, -70), hand_l=(0, -12, 0.8)),
+             dict(LUNGE, body=(12, -10, 0), chest=(6, -14, 0), hand_r=(8, -4, 1),
+                  blade_r=(12, 4, -70), hand_l=(95, -35, 0.75)),
              dict(body=(18, -34, 0), chest=(8, -32, 0), head=(6, -12, 0), hand_r=(-58, -24, 1),
                   blade_r=(-92, -16, -70), hand_l=(140, -25, 0.85)))
 _BACKHAND = (dict(hips=(-0.02, -0.11, -0.02), body=(12, -32, 0), chest=(4, -32, 0),
@@ -40,8 +40,8 @@ CHOP = (dict(hips=(0, 0, -0.06), body=(-10, 20, 0), chest=(-16, 14, 6), head=(-1
 SLASHES = (_FOREHAND, _BACKHAND, _THRUST, CHOP)
 RISING_CUT = (dict(hips=(0, -0.18, -0.05), body=(20, 40, 0), chest=(6, 24, 0), hand_r=(135, -42, 1),
                    blade_r=(155, -14, -120), hand_l=(-10, -10, 0.8)),
-              dict(LUNGE, body=(6, -10, 0), chest=(0, -12, 0), hand_r=(10, -4, 1), blade_r=(10, 8, -130),
-                   hand_l=(110, -35, 0.8), cape=(60,)),
+              dict(LUNGE, body=(6, -10, 0), chest=(0, -12, 0), hand_r=(10, -4, 1),
+                   blade_r=(10, 8, -130), hand_l=(110, -35, 0.8), cape=(60,)),
               dict(shift=(0, 0.1, 0), body=(-6, -34, 0), chest=(-10, -28, 0), head=(-10, -8, 0),
                    hand_r=(-38, 32, 1), blade_r=(-75, 58, -130)))
 
@@ -60,7 +60,8 @@ _ARMS_WIDE = dict(hands(88, 0, 1), **_blades(92, 4, 0), body=(6, 0, 0), cape=(85
 _PIROUETTE = (dict(hips=(0, -0.17, 0), body=(14, 44, 0), chest=(4, 26, 0), hand_r=(140, -10, 1),
                    blade_r=(165, 5, -80), hand_l=(-45, -10, 0.9), blade_l=(-100, 8, 80)),
               dict(_ARMS_WIDE, whole=(0, -110, 0), shift=(0, 0.22, 0.12), hips=(0, 0, 0),
-                   chest=(0, 0, 0), blade_r=(92, 4, -85), blade_l=(92, 4, 85), **feet(0, 0.12, 0, 40)),
+                   chest=(0, 0, 0), blade_r=(92, 4, -85), blade_l=(92, 4, 85),
+                   **feet(0, 0.12, 0, 40)),
               dict(whole=(0, -350, 0), shift=(0, 0, 0.14), hips=(0, -0.16, 0), body=(16, 0, 0),
                    **feet(0.14, 0, 0, 0, 25), **hands(110, -14, 1)))
 
@@ -101,7 +102,8 @@ def _changes():
                                     (0.62, EN_GARDE)),
         "Cutlass2HandCombat": keyed(EN_GARDE, (0.2, at_hip), (0.45, {**GUARD, **one})),
         "Cutlass2Idle": keyed(EN_GARDE, (0.2, at_hip), (0.5, {**RELAXED, **one})),
-        "Relax2DualSword": keyed({**RELAXED, **at_back}, (0.08, {}), (0.24, spread), (0.5, TWIN_GUARD)),
+        "Relax2DualSword": keyed({**RELAXED, **at_back}, (0.08, {}), (0.24, spread),
+                                 (0.5, TWIN_GUARD)),
         "HandCombat2DualSword": keyed({**GUARD, **two}, (0.14, at_back), (0.3, spread),
                                       (0.55, TWIN_GUARD)),
         "DualSword2HandCombat": keyed(TWIN_GUARD, (0.2, at_back), (0.45, {**GUARD, **two})),

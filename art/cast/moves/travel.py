@@ -34,7 +34,8 @@ def breathing(stance, length=2.4, bounce=0.018):
                       head=(3 * limbs, 0, -1.5 * sway), hand_l=(0, -4 * limbs, 0),
                       hand_r=(0, -4 * limbs, 0), cape=(4 * limbs,), tail=(6 * limbs, 16 * sway, 0))
 
-    return cycle(stance, length, beat(0, 0.4, 0), beat(0.6, 0, 1), beat(1, 0.6, 0), beat(0.4, 1, -1))
+    return cycle(stance, length, beat(0, 0.4, 0), beat(0.6, 0, 1), beat(1, 0.6, 0),
+                 beat(0.4, 1, -1))
 
 
 def looking_about(stance):
@@ -52,8 +53,8 @@ def run(length=0.5, **held):
     def beat(height, twist, left, right, swing, cape):
         fore, aft = (22, -22, 0.68), (148, -42, 0.85)
         return dict(hips=(0, height, 0.02), body=(11, twist * -0.6, 0), chest=(5, twist * 1.6, 0),
-                    head=(3 - height * 60, 0, twist * 0.15), foot_l=left, foot_r=right, cape=(cape,),
-                    hand_r=[a + (f - a) * swing for f, a in zip(fore, aft)],
+                    head=(3 - height * 60, 0, twist * 0.15), foot_l=left, foot_r=right,
+                    cape=(cape,), hand_r=[a + (f - a) * swing for f, a in zip(fore, aft)],
                     hand_l=[f + (a - f) * swing for f, a in zip(fore, aft)])
 
     beats = both_sides(
@@ -88,7 +89,8 @@ def landing(stance):
 
 
 def _dashes():
-    low = dict(hips=(0, -0.13, 0.1), body=(34, 18, 0), chest=(12, 12, 0), head=(6, 0, 0), cape=(92,),
+    low = dict(hips=(0, -0.13, 0.1), body=(34, 18, 0), chest=(12, 12, 0), head=(6, 0, 0),
+               cape=(92,),
                hand_l=(-18, -8, 0.62), hand_r=(152, -8, 1), foot_l=(0, 0.12, 0.24, 20, 0),
                foot_r=(0, 0.16, -0.42, 75, 0))
     skid = dict(hips=(0, -0.13, -0.03), body=(4, 22, 0), chest=(6, 0, 0), cape=(25,),
@@ -114,7 +116,8 @@ def _swim():
         return dict(hand_l=left, hand_r=right, chest=(-10, roll, 0), body=(0, roll * 0.5, 0),
                     foot_l=(0, 0.05, 0.16 * kick, 60, 0), foot_r=(0, 0.05, -0.16 * kick, 60, 0))
 
-    afloat = {**REST, "whole": (66, 0, 0), "head": (-56, 0, 0), "shift": (0, 0.2, -0.2), "cape": (14,)}
+    afloat = {**REST, "whole": (66, 0, 0), "head": (-56, 0, 0), "shift": (0, 0.2, -0.2),
+              "cape": (14,)}
     return cycle(afloat, 1.0, *both_sides(
         beat((48, 58, 1), (110, -62, 0.95), 16, 1), beat((18, 12, 0.95), (135, -15, 0.8), 22, -1),
         beat((35, -40, 0.85), (108, 38, 0.85), 2, 1)))
@@ -122,12 +125,14 @@ def _swim():
 
 def _tread():
     def beat(sweep, bob, left, right):
-        return dict(shift=(0, bob - 0.04, 0), foot_l=(0.04, *left, 30, 10), foot_r=(0.04, *right, 30, 10),
-                    **hands(sweep, -4, 0.92))
+        return dict(shift=(0, bob - 0.04, 0), foot_l=(0.04, *left, 30, 10),
+                    foot_r=(0.04, *right, 30, 10), **hands(sweep, -4, 0.92))
 
     return cycle({**REST, "body": (8, 0, 0), "head": (-6, 0, 0), "cape": (50,)}, 1.4,
-                 beat(38, 0.02, (0.22, 0.1), (0.03, -0.08)), beat(70, 0.05, (0.1, 0.14), (0.14, -0.12)),
-                 beat(102, 0.08, (0.03, -0.08), (0.22, 0.1)), beat(72, 0.05, (0.14, -0.12), (0.1, 0.14)))
+                 beat(38, 0.02, (0.22, 0.1), (0.03, -0.08)),
+                 beat(70, 0.05, (0.1, 0.14), (0.14, -0.12)),
+                 beat(102, 0.08, (0.03, -0.08), (0.22, 0.1)),
+                 beat(72, 0.05, (0.14, -0.12), (0.1, 0.14)))
 
 
 def reactions(stance):
@@ -137,9 +142,11 @@ def reactions(stance):
     flinches = {name: keyed(stance, (0.06, pose), (0.18, between(stance, pose, 0.7)), (0.4, stance))
                 for name, pose in (("L_Hit", struck), ("R_Hit", mirrored(struck)))}
     thrown = dict(whole=(-38, 0, 0), shift=(0, 0.2, -0.2), hips=(0, 0, 0), body=(-8, 0, 0),
-                  chest=(-12, 0, 0), head=(-22, 0, 8), **hands(45, 15, 1), **feet(0.06, 0.1, 0.12, 25))
+                  chest=(-12, 0, 0), head=(-22, 0, 8), **hands(45, 15, 1),
+                  **feet(0.06, 0.1, 0.12, 25))
     flat = dict(whole=(-84, 0, 0), shift=(0, -0.4, -0.45), body=(0, 0, 0), chest=(4, 0, 0),
-                head=(14, 0, 0), tail=(-70, 0, 0), **hands(80, 25, 1), **feet(0.1, 0.12, 0.3, -10, 20))
+                head=(14, 0, 0), tail=(-70, 0, 0), **hands(80, 25, 1),
+                **feet(0.1, 0.12, 0.3, -10, 20))
     die = keyed(stance, (0.18, thrown), (0.4, flat),
                 (0.51, dict(shift=(0, -0.31, -0.52), whole=(-92, 0, 0), head=(24, 10, 0))),
                 (0.63, dict(shift=(0, -0.42, -0.55), whole=(-82, 0, 0), head=(8, 30, 0),
@@ -151,8 +158,8 @@ def reactions(stance):
 def moves():
     """What the player does with no weapon drawn."""
     falling = {**REST, **_FALLING}
-    flutter = nudged(falling, hand_l=(8, 12, 0), hand_r=(-8, -10, 0), foot_l=(0, -0.06, -0.1, 10, 0),
-                     foot_r=(0, 0.08, 0.12, -10, 0), cape=(22,))
+    flutter = nudged(falling, hand_l=(8, 12, 0), hand_r=(-8, -10, 0),
+                     foot_l=(0, -0.06, -0.1, 10, 0), foot_r=(0, 0.08, 0.12, -10, 0), cape=(22,))
     return {"idle": looking_about(RELAXED), "run": run(), "jump_start": _jump(),
             "double_jump": _somersault(), "fall": cycle(falling, 0.5, falling, flutter),
             "land": landing(RELAXED), "swim": _swim(), "tread_water": _tread(), **_dashes(),
