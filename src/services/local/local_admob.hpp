@@ -8,7 +8,7 @@ class LocalAdServer;
 
 // Plays the AdMob network with placeholder ads. It calls back from other threads, as the network
 // may, but waits for each of them to finish, so that a run can be repeated.
-class LocalAdmob final : public AdmobClient {
+class LocalAdmob : public AdmobClient {
  public:
   explicit LocalAdmob(LocalAdServer& server) : server_(server) {}
 
