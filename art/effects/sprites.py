@@ -214,12 +214,8 @@ def beam():
     return ramp(0.5, -1.0, Y + rays) * ramp(-0.97, -0.88, Y)
 
 
-@sprite
-def shadow():
-    return ramp(0.95, 0.3, R)
-
-
 def write():
+    save("shadow.png", np.stack([np.ones_like(R)] * 3 + [ramp(1.0, 0.35, R)], -1)[2::4, 2::4])
     rows = -(-len(PAINTERS) // COLUMNS)
     sheet = np.zeros((rows, CELL, COLUMNS, CELL, 4))
     for index, painter in enumerate(PAINTERS):

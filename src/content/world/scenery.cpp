@@ -3,6 +3,7 @@
 #include "engine/assets/mesh.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision_mesh.hpp"
+#include "game/camera/see_through.hpp"
 #include "game/globals/global_variables.hpp"
 #include "game/globals/layers.hpp"
 
@@ -16,7 +17,7 @@ void MakeSeeThrough(Object& prop, const Mesh& mesh) {
   prop.SetLayer(layers::kOccluder);
   prop.tag = GlobalVariables::Tag_Object_Transparent;
   prop.Add<MeshCollider>(CollisionMeshOf(mesh)).is_trigger = true;
-  // PENDING(render): prop.Add<TransparentObject>()
+  prop.Add<TransparentObject>();
 }
 
 }  // namespace isles

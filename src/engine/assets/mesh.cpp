@@ -3,7 +3,7 @@
 namespace isles {
 
 void Mesh::Finish() {
-  bounds = BoundsOf(positions);
+  if (!positions.empty()) bounds = BoundsOf(positions);
   if (parts.empty()) parts.push_back({0, static_cast<std::uint32_t>(indices.size())});
 }
 

@@ -1,6 +1,7 @@
 #include "engine/particles/effect.hpp"
 
 #include "engine/assets/assets.hpp"
+#include "engine/assets/model.hpp"
 #include "engine/assets/texture.hpp"
 
 namespace isles {
@@ -66,6 +67,17 @@ void ReadLook(const DataNode& data, const ParticleSheet& sheet, Emitter& emitter
   if (data["glow"].exists()) emitter.glow = data["glow"].Within(0.0F, 1.0F);
 }
 
+EffectProp ReadProp(const DataNode& data, float duration, Assets& assets) {
+  data.AllowOnly({"model", "offset", "tilt", "scale", "velocity", "spin", "until"});
+  return {.model = &assets.Get<Model>(data["model"].As<std::string>()),
+          .offset = data["offset"].Or(Vec3(0.0F)),
+          .tilt = FromEuler(data["tilt"].Or(Vec3(0.0F))),
+          .scale = data["scale"].Or(1.0F),
+          .velocity = data["velocity"].Or(Vec3(0.0F)),
+          .spin = data["spin"].Or(0.0F),
+          .until = data["until"].Or(duration)};
+}
+
 }  // namespace
 
 const ParticleSheet& ParticleSheet::Of(Assets& assets) {
@@ -89,7 +101,7 @@ Rect ParticleSheet::Cell(std::size_t index) const {
 Effect Effect::Load(Assets& assets, std::string_view name) {
   const ParticleSheet& sheet = ParticleSheet::Of(assets);
   const DataNode data = assets.Data(name);
-  data.AllowOnly({"duration", "loop", "emitters"});
+  data.AllowOnly({"duration", "loop", "emitters", "props"});
   Effect effect{sheet.texture, data["duration"].Within(kShortest, kLongest),
                 data["loop"].Or(false)};
   for (const DataNode& item : data["emitters"].Items()) {
@@ -103,6 +115,9 @@ Effect Effect::Load(Assets& assets, std::string_view name) {
     ReadLook(item, sheet, emitter);
   }
   if (effect.emitters.empty()) data["emitters"].Expected("at least one emitter");
+  for (const DataNode& item : data["props"].Items()) {
+    effect.props.push_back(ReadProp(item, effect.duration, assets));
+  }
   return effect;
 }
 

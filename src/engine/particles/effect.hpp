@@ -10,6 +10,7 @@
 namespace isles {
 
 class Assets;
+struct Model;
 class Texture;
 
 // The one sheet that every particle is cut from, so that all of them are drawn in one call.
@@ -62,6 +63,17 @@ struct Emitter {
   float glow = 0.0F;
 };
 
+// A model that is part of an effect, such as a thrown blade. It moves anew in each cycle.
+struct EffectProp {
+  const Model* model = nullptr;
+  Vec3 offset{0.0F};
+  Quat tilt = kNoRotation;
+  float scale = 1.0F;
+  Vec3 velocity{0.0F};
+  float spin = 0.0F;
+  float until = 0.0F;
+};
+
 // A particle effect, as a file of assets/effects gives it.
 struct Effect {
   // For `Assets::Get`.
@@ -71,6 +83,7 @@ struct Effect {
   float duration = 0.0F;  // Of one cycle of emission.
   bool loop = false;
   std::vector<Emitter> emitters;  // In drawing order.
+  std::vector<EffectProp> props;
 };
 
 }  // namespace isles

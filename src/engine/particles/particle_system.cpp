@@ -5,6 +5,7 @@
 #include "engine/assets/assets.hpp"
 #include "engine/particles/effect.hpp"
 #include "engine/particles/particle_updater.hpp"
+#include "engine/render/instantiate.hpp"
 #include "engine/scene/world.hpp"
 
 namespace isles {
@@ -61,6 +62,7 @@ void ParticleSystem::Advance(float seconds) {
     emitting_ = loop;
   }
   last_position_ = transform().position();
+  MoveProps();
   if (emitting_ || particle_count() > 0) return;
   playing_ = false;
   on_stopped.Invoke();
@@ -98,6 +100,13 @@ void ParticleSystem::Emit(const View& view, BatchSink& sink) const {
   geometry.Flush(effect_.texture, sink);
 }
 
+void ParticleSystem::OnCreate() {
+  for (const EffectProp& prop : effect_.props) {
+    props_.push_back(&InstantiateModel(*prop.model, object()));
+  }
+  MoveProps();
+}
+
 void ParticleSystem::OnEnable() {
   BatchRenderer::OnEnable();
   world().Get<ParticleUpdater>().systems.Add(*this);
@@ -109,6 +118,16 @@ void ParticleSystem::OnDisable() {
   world().Get<ParticleUpdater>().systems.Remove(*this);
   playing_ = emitting_ = false;
   for (auto& stream : particles_) stream.clear();
+}
+
+void ParticleSystem::MoveProps() {
+  for (std::size_t i = 0; i < props_.size(); ++i) {
+    const EffectProp& prop = effect_.props[i];
+    const Quat turn = FromYaw(prop.spin * cycle_time_);
+    props_[i]->SetActive(emitting_ && cycle_time_ < prop.until);
+    props_[i]->transform().SetLocal(turn * prop.offset + prop.velocity * cycle_time_,
+                                    turn * prop.tilt, Vec3(prop.scale));
+  }
 }
 
 EmitterFrame ParticleSystem::FrameOf(const Emitter& emitter) const {

@@ -39,16 +39,19 @@ class ParticleSystem : public BatchRenderer {
   Handlers<> on_stopped;
 
  protected:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  void MoveProps();
   EmitterFrame FrameOf(const Emitter& emitter) const;
   // The bursts due in [from, to) of a cycle; the frame ends `left` seconds after `from`.
   void EmitBursts(float from, float to, float left, float frame_seconds);
 
   const Effect& effect_;
   std::vector<std::vector<Particle>> particles_;  // For each emitter.
+  std::vector<Object*> props_;
   Vec3 last_position_{0.0F};
   float cycle_time_ = 0.0F;
   bool playing_ = false;

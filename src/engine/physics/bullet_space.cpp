@@ -6,6 +6,7 @@
 
 #include "engine/physics/bullet_math.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/physics/layer_matrix.hpp"
 #include "engine/physics/pair_tracker.hpp"
 #include "engine/physics/rigid_body.hpp"
@@ -17,7 +18,6 @@ namespace {
 constexpr int kTwinGroup = 1;
 constexpr int kBodyGroup = 2;
 
-constexpr Vec3 kGravity{0.0F, -9.81F, 0.0F};
 // A body at rest hovers about distance 0; this keeps its contact from flickering.
 constexpr float kContactDistance = 0.02F;
 constexpr int kPooledManifolds = 512;
@@ -129,7 +129,7 @@ struct BulletSpace::Parts {
 
 BulletSpace::BulletSpace(const LayerMatrix& layer_matrix)
     : parts_(std::make_unique<Parts>(layer_matrix)) {
-  parts_->world.setGravity(ToBullet(kGravity));
+  parts_->world.setGravity(ToBullet(Physics::kGravity));
   parts_->world.setForceUpdateAllAabbs(false);
   near_.reserve(kExpectedResults);
   overlaps_.reserve(kExpectedResults);

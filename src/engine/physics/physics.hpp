@@ -21,6 +21,8 @@ class World;
 // a repeatable order and allocate nothing. A cast with no direction or no length hits nothing.
 class Physics {
  public:
+  static constexpr Vec3 kGravity{0.0F, -9.81F, 0.0F};
+
   explicit Physics(World& world);
   ~Physics();
 

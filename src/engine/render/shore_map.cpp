@@ -159,7 +159,7 @@ glm::vec4 ShoreMap::area() const {
 void ShoreMap::Bake() const {
   std::vector<glm::vec3> wet;
   for (const Land& land : lands_) CollectWetTriangles(*land.mesh, land.placement, wet);
-  Grid grid(BoundsOf(wet));
+  Grid grid(wet.empty() ? Bounds{} : BoundsOf(wet));
   for (std::size_t i = 0; i < wet.size(); i += 3) grid.Raise(Triangle(&wet[i], 3));
   grid.MeasureDistances();
   texture_ = grid.ToTexture();

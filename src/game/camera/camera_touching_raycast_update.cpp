@@ -8,6 +8,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/pointer_router.hpp"
+#include "game/camera/see_through.hpp"
 #include "game/camera/select_and_lock_target.hpp"
 #include "game/camera/virtual_camera_base.hpp"
 #include "game/controls/variable_joystick.hpp"
@@ -33,7 +34,7 @@ float& CameraTouchingRaycastUpdate::zoom() const {
 }
 
 void CameraTouchingRaycastUpdate::OnStart() {
-  // PENDING(render): cameraTransparentObject->ChangeLongSize(zoom())
+  if (cameraTransparentObject != nullptr) cameraTransparentObject->ChangeLongSize(zoom());
 }
 
 void CameraTouchingRaycastUpdate::OnLateFrame() {
@@ -99,7 +100,7 @@ void CameraTouchingRaycastUpdate::Pinch(const Touch& first, const Touch& second)
   const bool zooms_in = startZoomDistance_ < spread;
   if (zooms_in ? zoom() < minZoom : zoom() > maxZoom) return;
   zoom() += zooms_in ? -zoomSpeed : zoomSpeed;
-  // PENDING(render): cameraTransparentObject->ChangeLongSize(zoom())
+  if (cameraTransparentObject != nullptr) cameraTransparentObject->ChangeLongSize(zoom());
 }
 
 }  // namespace isles

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.hpp"
+#include "game/camera/see_through.hpp"
 
 namespace isles {
 
@@ -30,7 +31,7 @@ class RectTransform;
 //
 // The implementation is divided by topic: select_and_lock_target.cpp (the locks) and
 // combat_camera_switching.cpp.
-class SelectAndLockTarget final : public Component {
+class SelectAndLockTarget final : public Component, public SeeThroughProps {
  public:
   PlayerCharacter* player = nullptr;
   ThirdPersonOrbitCam* cam = nullptr;

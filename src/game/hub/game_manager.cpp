@@ -1,6 +1,7 @@
 #include "game/hub/game_manager.hpp"
 
 #include "game/cheats/creative_build.hpp"
+#include "game/combat/feedback/particle_pools.hpp"
 #include "game/loading/ad_places.hpp"
 #include "game/loading/ad_triggers.hpp"
 #include "game/player/player_character.hpp"
@@ -104,8 +105,8 @@ Routine DontDestroyGameManager::CountCombatTime() {
   elapsed_time = 0;
 }
 
-void DontDestroyGameManager::SpawnRespawnEffect([[maybe_unused]] const Vec3& position) {
-  // PENDING(render): play template 0 of uncommonParticlePool at position
+void DontDestroyGameManager::SpawnRespawnEffect(const Vec3& position) {
+  if (uncommonParticlePool != nullptr) uncommonParticlePool->PlayParticleInPool(position, 0);
 }
 
 }  // namespace isles
