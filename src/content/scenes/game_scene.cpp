@@ -1,4 +1,6 @@
 #include "content/audio/sounds.hpp"
+#include "content/effects/camera_aids.hpp"
+#include "content/effects/effects.hpp"
 #include "content/hub/hub.hpp"
 #include "content/hud/hud.hpp"
 #include "content/hud/settings_screen.hpp"
@@ -12,6 +14,7 @@ namespace {
 // Each builder is handed what it needs and returns what later ones need.
 void BuildGameScene(World& world) {
   DontDestroyGameManager& hub = BuildHub(world);
+  BuildParticlePools(hub);
   BuildSoundPool(world);
   BuildMusic(world);
 
@@ -20,6 +23,8 @@ void BuildGameScene(World& world) {
   BuildHud(world);
   hub.blackImage = world.Get<Hud>().backdrop;
   BuildSettingsScreen(world, hub);
+
+  // PENDING(render): BuildTopdownCamera(world)
 
   // PENDING(motion): the player's body, the cameras, the stick
 
