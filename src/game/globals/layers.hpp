@@ -40,6 +40,8 @@ inline constexpr Layer kMultiMaterialProp = 15;
 inline constexpr Layer kDepth = 16;
 // The triggers by which that volume finds the props that hide the player.
 inline constexpr Layer kOccluder = 17;
+// The inventory's preview figure.
+inline constexpr Layer kPreview = 18;
 
 inline constexpr LayerMask kSceneryMask = MaskOf(kDefault, kGround, kMultiMaterialProp);
 // What one can stand on.

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "engine/scene/world.hpp"
 #include "game/items/accessory.hpp"
 #include "game/items/appearance.hpp"
 
 namespace isles {
 
-class ItemUIElement;
 class SkillBase;
 class WeaponBase;
 namespace ui {
@@ -17,6 +16,9 @@ struct Sprite;
 
 enum class Rarity { Empty, Common, Uncommon, Rare, Legendary };
 enum class ItemCosmeticType { Body, Hat, Hair, Coat, ItemHat, ItemCoat };
+
+std::string_view NameOf(Rarity rarity);
+std::string_view NameOf(ItemCosmeticType type);
 
 // What all items have. An item is data that lasts for the whole run; tiles and shops point at it.
 class ItemBase_SO {
@@ -27,15 +29,12 @@ class ItemBase_SO {
   std::string unique_item_id;
   std::string item_name;
   const ui::Sprite* ui_icon = nullptr;
+  // Optional: for the shops' large views.
   const ui::Sprite* big_ui_icon = nullptr;
-  const ui::Sprite* bought_ui_icon = nullptr;
-  int max_stack = -1;
   // In rewarded ads, and in gold.
   int ads_price = 0;
   int price = 10;
   Rarity item_rarity = Rarity::Empty;
-  // Builds its tile.
-  Prefab<ItemUIElement> element_ui_item_pref;
 
  protected:
   ItemBase_SO() = default;
@@ -49,6 +48,10 @@ class UseableItem : public ItemBase_SO {
 };
 
 class EquippableItem : public UseableItem {
+ public:
+  virtual void EquipItem() const {}
+  virtual void UnEquipItem() const {}
+
  protected:
   EquippableItem() = default;
 };
@@ -85,5 +88,8 @@ class ItemBoat final : public ItemBase_SO {};
 
 // What an empty tile holds.
 class ItemEmptySlot final : public ItemBase_SO {};
+
+// The order of bags and shops: the rarer first, then by name, character by character.
+bool SortsBefore(const ItemBase_SO& a, const ItemBase_SO& b);
 
 }  // namespace isles

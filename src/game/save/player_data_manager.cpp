@@ -95,6 +95,13 @@ bool PlayerDataManager::SaveData(const PlayerData& player, const InventoryData& 
       {EntryOf(player), EntryOf(inventory), EntryOf(settings), EntryOf(tutorial)});
 }
 
+void PlayerDataManager::KeepAside(const char* key) {
+  const std::string aside = Prefs().KeyForDamaged(key);
+  if (Prefs().SetString(aside, Prefs().GetString(key))) {
+    log::Warning("The saved {} is kept as {}.", key, aside);
+  }
+}
+
 void PlayerDataManager::GenerateFirstTimeJoin() const {
   Entries texts;
   for (const RecordKind& kind : kKinds) texts[kind.key] = Prefs().GetString(kind.key);

@@ -21,6 +21,9 @@ class PlayerDataManager final : public Component {
   static bool SaveData(const PlayerData& player, const InventoryData& inventory,
                        const SettingData& settings, const TutorialData& tutorial);
 
+  // Copies a record's stored text to a key of its own, for a reader that has to drop a part of it.
+  static void KeepAside(const char* key);
+
   // Writes a new player's record for each that is missing. One that is unreadable is kept aside,
   // and the backup or the defaults stand in for it; one that is impossible is repaired.
   void GenerateFirstTimeJoin() const;

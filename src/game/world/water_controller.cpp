@@ -4,6 +4,7 @@
 #include "engine/physics/collider.hpp"
 #include "game/globals/global_anim_ids.hpp"
 #include "game/globals/global_variables.hpp"
+#include "game/inventory/item_ui_element.hpp"
 #include "game/locomotion/move_behaviour.hpp"
 #include "game/player/player_character.hpp"
 
@@ -23,7 +24,7 @@ void WaterController::OnTriggerEnter(Collider& other) {
   if (entity == nullptr) return;
   if (const auto* player = dynamic_cast<const PlayerCharacter*>(entity)) {
     if (player->mouting_entity != nullptr) return;
-    // PENDING(ui): entity->StartWaterDamage() when fruit_slot holds an item
+    if (fruit_slot != nullptr && !fruit_slot->IsSlotEmpty()) entity->StartWaterDamage();
   }
   // One who died or boarded in the water gave no exit, and is still on record.
   list_entities_.insert_or_assign(other.id(), entity);
