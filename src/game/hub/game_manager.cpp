@@ -2,6 +2,7 @@
 
 #include "game/cheats/creative_build.hpp"
 #include "game/combat/feedback/particle_pools.hpp"
+#include "game/hud/black_image_click.hpp"
 #include "game/loading/ad_places.hpp"
 #include "game/loading/ad_triggers.hpp"
 #include "game/player/player_character.hpp"
@@ -38,8 +39,7 @@ void DontDestroyGameManager::OnCreate() {
 }
 
 void DontDestroyGameManager::RestoreSoundSettings() {
-  if (m_toggle == nullptr)
-    return;  // PENDING(look): drop this test once the settings screen is there
+  if (m_toggle == nullptr || s_toggle == nullptr) return;
   const auto settings = PlayerDataManager::ReadData<SettingData>();
   m_toggle->toggle->SetOn(settings.isMusic);
   s_toggle->toggle->SetOn(settings.isSound);
@@ -69,8 +69,10 @@ void DontDestroyGameManager::TickPacing() {
     just_in_combat_ = false;
   } else {
     isCanShowInter = true;
-    // PENDING(look): no popup while blackImage's object is active
-    if (popup_inter && isCanShowPopupInter && MayInterrupt()) popup_inter->SetActive(true);
+    const bool screen_open = blackImage != nullptr && blackImage->object().active();
+    if (popup_inter != nullptr && isCanShowPopupInter && !screen_open && MayInterrupt()) {
+      popup_inter->SetActive(true);
+    }
     time_count_inter_ = 0;
   }
 }

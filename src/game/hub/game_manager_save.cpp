@@ -54,7 +54,7 @@ void DontDestroyGameManager::SaveAllData() {
   // PENDING(foundation): the bag of playerInventory, once it has been restored
 
   auto settings = PlayerDataManager::ReadData<SettingData>();
-  if (m_toggle != nullptr) {  // PENDING(look): drop this test once the settings screen is there
+  if (m_toggle != nullptr && s_toggle != nullptr) {
     settings.isMusic = m_toggle->toggle->is_on();
     settings.isSound = s_toggle->toggle->is_on();
   }
