@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/analytics/track_design.hpp"
+#include "game/controls/joystick.hpp"
 
 namespace isles::app {
 namespace {
@@ -31,7 +32,6 @@ const Control* FindControl(const std::vector<Control>& controls, std::string_vie
   return found != controls.end() ? &*found : nullptr;
 }
 
-// PENDING(motion): the joystick's own radius in pixels, if it is not half of the control's size
-float StickReach(const Control& stick) { return stick.area.size().y / 2.0F; }
+float StickReach(const Control& stick) { return stick.object->Get<Joystick>().Reach().y; }
 
 }  // namespace isles::app

@@ -89,7 +89,6 @@ void AddHotbar(Hud& hud) {
 void BuildHud(World& world) {
   Hud& hud = world.Get<Hud>();
   hud.canvas = &ui::MakeScreenCanvas(world.AddRoot("hud")).object();
-  hud.camera_zone = &AddGroup(*hud.canvas, "camera_zone").Add<ui::HitArea>().object();
   hud.markers = &AddGroup(*hud.canvas, "markers");
   hud.controls = &AddGroup(*hud.canvas, "controls");
   // The layout leaves the banner its room, so only notches matter.

@@ -75,8 +75,6 @@ struct Hud {
   Object* canvas = nullptr;
 
   // Layers over the whole screen, from back to front.
-  // "camera_zone": it takes the fingers that nothing else does.
-  Object* camera_zone = nullptr;
   // For what follows things in the world: lock icons, the quest marker.
   Object* markers = nullptr;
   // Everything from `health` down, inside the safe area.

@@ -2,6 +2,9 @@
 
 #include "engine/scene/hook_order.hpp"
 #include "game/audio/sound_pool.hpp"
+#include "game/camera/camera_touching_raycast_update.hpp"
+#include "game/camera/combat_dual_camera.hpp"
+#include "game/camera/rotate_head_pos.hpp"
 #include "game/hub/game_manager.hpp"
 #include "game/save/player_data_manager.hpp"
 
@@ -12,6 +15,9 @@ void SetStartOrder(HookOrder& order) {
   order.Early<PlayerDataManager>();
   // What the others reach through a static.
   order.Early<SoundPool, DontDestroyGameManager>();
+  // Once the player has moved. The pivot takes a drag a frame after the router has seen it, so that
+  // the target lock sees it in between.
+  order.Late<RotateHeadPos, CameraTouchingRaycastUpdate, CombatDualCamera>();
 }
 
 }  // namespace isles

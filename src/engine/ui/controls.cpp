@@ -6,6 +6,10 @@
 
 namespace isles::ui {
 
+void Button::OnPointerDown(const PointerEvent& /*event*/) {
+  if (interactable) on_press.Invoke();
+}
+
 void Button::OnPointerClick(const PointerEvent& /*event*/) {
   if (interactable) on_click.Invoke();
 }

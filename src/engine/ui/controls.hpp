@@ -20,7 +20,10 @@ class Control : public Component, public PointerHandler {
 class Button final : public Control {
  public:
   Handlers<> on_click;
+  // As the finger lands, for what must not wait for it to lift.
+  Handlers<> on_press;
 
+  void OnPointerDown(const PointerEvent& event) override;
   void OnPointerClick(const PointerEvent& event) override;
 };
 

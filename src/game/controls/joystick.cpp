@@ -8,7 +8,7 @@
 
 namespace isles {
 
-void Joystick::OnStart() {
+void Joystick::OnCreate() {
   canvas_ = object().FindInParents<ui::ScreenCanvas>();
   background->SetPivot(ui::kCenter);
   if (!isMovingJoystick) range->SetPivot(ui::kCenter);
@@ -18,8 +18,6 @@ void Joystick::OnStart() {
 }
 
 void Joystick::OnPointerDown(const ui::PointerEvent& event) {
-  // A button that was shown in the last frame can be pressed before it has started.
-  if (canvas_ == nullptr) return;
   if (!isMovingJoystick) {
     range->SetScreenPosition(event.position);
     start_drag_pos_ = event.position;
@@ -32,8 +30,7 @@ void Joystick::OnDrag(const ui::PointerEvent& event) {
   if (!isStartDragging_) return;
   isDragged = true;
   const Vec2 centre = isMovingJoystick ? background->screen_position() : start_drag_pos_;
-  const Vec2 radius = isMovingJoystick ? radius_drag_ + radius_handle_ : radius_drag_;
-  input = (event.position - centre) / (radius * canvas_->scale_factor());
+  input = (event.position - centre) / Reach();
   HandleInput(glm::length(input), Normalized(input));
   handle->SetAnchoredPosition(input * radius_drag_ * handleRange_);
 }
@@ -51,6 +48,11 @@ void Joystick::OnPointerUp(const ui::PointerEvent& /*event*/) {
 void Joystick::OnLateFrame() {
   SkillBaseObjectPart* part = bound_skill();
   if (isStartDragging_ && part != nullptr) part->RotateArrow();
+}
+
+Vec2 Joystick::Reach() const {
+  return (isMovingJoystick ? radius_drag_ + radius_handle_ : radius_drag_) *
+         canvas_->scale_factor();
 }
 
 Vec2 Joystick::ScreenPointToAnchoredPosition(const Vec2& screenPosition) const {

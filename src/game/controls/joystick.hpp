@@ -42,11 +42,14 @@ class Joystick : public JoystickBase, public ui::DragHandler {
   // A tap on a button wobbles a little, and must not count as aiming.
   bool DragsAtOnce() const override { return isMovingJoystick; }
 
+  // How many pixels of drag give the full input.
+  Vec2 Reach() const;
   // The anchored position that puts the base under that pixel.
   Vec2 ScreenPointToAnchoredPosition(const Vec2& screenPosition) const;
 
  protected:
-  void OnStart() override;
+  // Measures the stick: it can be pressed as soon as it is shown, which is before it starts.
+  void OnCreate() override;
   virtual void HandleInput(float magnitude, const Vec2& normalised);
 
   // The skill that this button is bound to, if any.

@@ -3,6 +3,7 @@
 #include "engine/ui/image.hpp"
 #include "game/cheats/creative_build.hpp"
 #include "game/combat/skills/skill_base_object_part.hpp"
+#include "game/hud/press_effects.hpp"
 
 namespace isles {
 
@@ -48,7 +49,8 @@ void VariableJoystick::DressHandle(const ui::Image& look) {
 
 void VariableJoystick::PressSkill(SkillBaseObjectPart& part) {
   if (ShowsEffects()) {
-    // PENDING(look): tween_effect->ButtonDown(), then attack_effect->ButtonDown() if present
+    tween_effect->ButtonDown();
+    if (attack_effect != nullptr) attack_effect->ButtonDown();
   }
   part.RotateArrow();
   Show(range, true);
@@ -70,7 +72,9 @@ void VariableJoystick::ReleaseSkill(SkillBaseObjectPart& part) {
 
 void VariableJoystick::PointerUpEffect() {
   if (!ShowsEffects()) return;
-  // PENDING(look): tween_effect->ButtonUp(), then skill_effect's and attack_effect's if present
+  tween_effect->ButtonUp();
+  if (skill_effect != nullptr) skill_effect->ButtonUp();
+  if (attack_effect != nullptr) attack_effect->ButtonUp();
 }
 
 bool VariableJoystick::ShowsEffects() const {

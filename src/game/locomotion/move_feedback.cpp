@@ -48,7 +48,7 @@ void MoveBehaviour::PlayLanding() {
   const PlayerSoundPlayer& sounds = *playerCharacter_->player_sound_player;
   const Vec3 position = transform().position();
   if (!behaviourManager->isGrounded) {
-    PlayAt(*water_dust_particle, position);
+    PlayAt(*water_dust_particle, water_idle->transform().position());
     sounds.PlayRandJumpInWater(position);
     return;
   }
