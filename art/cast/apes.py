@@ -94,7 +94,7 @@ def _great_ape(size, fur, saddle, hide, iris):
 
 def gorilla():
     """A silverback on his knuckles."""
-    return _great_ape(1.15, rgb("#57526c"), rgb("#9a9cb0"), rgb("#c4aca4"), rgb("#d07020"))[0]
+    return _great_ape(1.3, rgb("#57526c"), rgb("#9a9cb0"), rgb("#c4aca4"), rgb("#d07020"))[0]
 
 
 def kinger():

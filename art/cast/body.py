@@ -65,11 +65,10 @@ class Torso(Surface):
         points = self.at(u, np.maximum(rows, 0.04)[:, None], 0.028)
         below = np.maximum(0.04 - rows, 0)[:, None, None]
         points = points * (1 + below * (0.7, 0, 1.0)) - below * (0, self._height, 0)
-        self.wear(merge([sheet(points[1:, 1:-1], color), sheet(points[:2, 1:-1], trim),
-                         sheet(points[:, :2], trim),
-                         sheet(points[:, -2:], trim)]).flipped().smooth())
-        if hem < 0:
-            self.wear(sheet(points[[0, 2]], color * 0.45))
+        edges = [sheet(strip, trim) for strip in (points[:2, 1:-1], points[:, :2], points[:, -2:])]
+        lining = [sheet(points[[0, 2]], color * 0.45)] if hem < 0 else []
+        self.wear(merge([sheet(points[1:, 1:-1], color), *edges]).flipped().smooth(), *lining)
+        self._figure.drape_over_legs()
 
     def collar(self, color, height=0.11):
         """Standing up behind the neck."""
@@ -116,13 +115,13 @@ def stripes(low, high, count, first, second):
 def arms(figure, skin, sleeve=None, length=0.45, girth=(0.072, 0.06), trim=None):
     """`length` is the share of the arm in the sleeve; `girth` is (upper arm, forearm)."""
     reach, (upper, lower) = figure.build.arm, girth
-    profile = [(lower * 0.85, -reach), (lower, -reach * 0.68),
+    profile = [(0, -reach - lower * 0.7), (lower * 0.85, -reach), (lower, -reach * 0.68),
                ((upper + lower) * 0.47, -reach * 0.48),
                (upper, -reach * 0.25), (upper * 1.05, 0.0), (upper * 0.7, upper * 0.7), (0, upper)]
     end = -reach * length
-    bands = [(-reach, skin)] if sleeve is None else [(-reach, sleeve)]
+    bands = [(-2, skin if sleeve is None else sleeve)]
     if sleeve is not None and length < 0.8:
-        bands = [(-reach, skin), (end, sleeve)]
+        bands = [(-2, skin), (end, sleeve)]
     parts = [banded(profile, bands, 7)]
     if trim is not None:
         radius = np.interp(end, *np.transpose(profile)[::-1]) + 0.018

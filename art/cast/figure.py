@@ -9,6 +9,7 @@ from cast.skeleton import BONES, GRIP, SIDES, make_skeleton, placements
 from kit import gltf
 from kit.mesh import merge, unit
 
+_DRAPE = 0.7  # how closely a coat's hem follows the thigh under it
 _MATERIAL = gltf.Material("character")
 
 
@@ -48,6 +49,15 @@ class Figure:
             weights[:, BONES.index(bone)] = 1 - share
         self._pieces.append(placed(mesh, self._bind[bone]))
         self._weights.append(weights)
+
+    def drape_over_legs(self):
+        """Lets the legs carry what hangs below the hips of the piece that was added last."""
+        x, y, _ = self._pieces[-1].positions.T
+        hanging = _DRAPE * np.clip((self.build.hip_height - y) / 0.15, 0, 1)
+        for suffix, side in SIDES:
+            share = hanging * np.clip(side * x / 0.1, 0, 1)
+            self._weights[-1][:, BONES.index("thigh" + suffix)] += share
+            self._weights[-1][:, BONES.index("hips")] -= share
 
     def hold(self, suffix, mesh):
         """Puts something in a fist for good."""

@@ -113,7 +113,7 @@ def grimbo():
                                   WHITE, 4, 3) for z in (-0.06, 0.06)))
     body.arms(figure, SKIN_TAN, crimson, 0.86, (0.11, 0.095), trim=BLACK)
     figure.add("hand_r", body.fist(figure.build.fist, SKIN_TAN))
-    figure.add("hand_l", body.hook().scaled(1.25))
+    figure.add("hand_l", body.hook().scaled(1.25).turned(y=70))
     body.legs(figure, BLACK * 1.6, WOOD_DARK, 0.62, (0.14, 0.062), trim=WOOD_DARK)
     figure.add("foot_r", body.shoe(WOOD_DARK, 1.2))
     figure.add("foot_l", banded([(0, -ANKLE_HEIGHT - 0.001), (0.06, -ANKLE_HEIGHT), (0.05, 0.03)],

@@ -75,13 +75,13 @@ def _smash():
 
 
 def _roll_kick():
-    return blow(GUARD, (
-        dict(CROUCH, body=(12, 45, 0), **hands(95, -20, 0.8)),
-        dict(whole=(0, -80, 0), shift=(0, 0.3, 0.1), hips=(0, 0, 0), body=(0, 0, 28),
-             head=(0, 60, 10),
-             foot_r=(0.46, 0.48, 0.05, 40, 70), foot_l=(0, 0.2, 0, 40, 0), cape=(70,)),
-        dict(whole=(0, -330, 0), shift=(0, 0.16, 0.05), body=(4, 0, 10), head=(0, 0, 0),
-             foot_r=(0.2, 0.15, 0, 30, 40))), 0.24, 0.8)
+    kick = dict(whole=(0, -90, 0), shift=(0, 0.3, 0.1), hips=(0, 0, 0), body=(0, 0, 32),
+                chest=(0, 0, 0), head=(0, 60, 14), foot_r=(0.55, 0.62, 0, 40, 70),
+                foot_l=(-0.05, 0.2, 0, 40, 0), cape=(70,))
+    return keyed(GUARD, (0.12, dict(CROUCH, body=(12, 45, 0), **hands(95, -20, 0.8))), (0.24, kick),
+                 (0.4, dict(whole=(0, -250, 0), shift=(0, 0.26, 0.1), head=(0, 0, 14))),
+                 (0.56, {**GUARD, **CROUCH, "whole": (0, -360, 0)}),
+                 (0.8, {**GUARD, "whole": (0, -360, 0)}), strike=0.24)
 
 
 def moves():

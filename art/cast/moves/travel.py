@@ -89,17 +89,19 @@ def landing(stance):
 
 
 def _dashes():
+    """A drawn blade trails behind, clear of the head."""
+    upright = {**RELAXED, "blade_l": (30, 15, 0), "blade_r": (30, 15, 0)}
     low = dict(hips=(0, -0.13, 0.1), body=(34, 18, 0), chest=(12, 12, 0), head=(6, 0, 0),
-               cape=(92,),
-               hand_l=(-18, -8, 0.62), hand_r=(152, -8, 1), foot_l=(0, 0.12, 0.24, 20, 0),
+               cape=(92,), blade_l=(95, 0, -90), blade_r=(165, 10, 0),
+               hand_l=(20, -14, 0.8), hand_r=(152, -8, 1), foot_l=(0, 0.12, 0.24, 20, 0),
                foot_r=(0, 0.16, -0.42, 75, 0))
     skid = dict(hips=(0, -0.13, -0.03), body=(4, 22, 0), chest=(6, 0, 0), cape=(25,),
                 hand_l=(50, -25, 0.8), hand_r=(115, -35, 0.9), foot_l=(0.02, 0, 0.26, -14, 0),
                 foot_r=(0.05, 0, -0.16, 10, 35))
-    flying = {**RELAXED, **low}
-    finish = [(0.27, between(RELAXED, low, 0.92)), (0.38, skid), (0.56, RELAXED)]
-    from_rest = [{**RELAXED, **CROUCH}, (0.06, between(RELAXED, low, 1.1)), *finish]
-    chained = [between(flying, mirrored(flying), 0.6), (0.06, between(RELAXED, low, 1.1)), *finish]
+    flying = {**upright, **low}
+    finish = [(0.27, between(upright, low, 0.92)), (0.38, skid), (0.56, upright)]
+    from_rest = [{**upright, **CROUCH}, (0.06, between(upright, low, 1.1)), *finish]
+    chained = [between(flying, mirrored(flying), 0.6), (0.06, between(upright, low, 1.1)), *finish]
     plain = [flying, *finish]
     moves = {}
     for left, right, (start, *keys) in (("idle2dash1", "idle2dash2", from_rest),
