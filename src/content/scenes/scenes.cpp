@@ -3,13 +3,14 @@
 #include "content/scenes/start_order.hpp"
 #include "engine/animation/animator_hooks.hpp"
 #include "engine/scene/world.hpp"
+#include "game/globals/layers.hpp"
 #include "game/locomotion/state_hooks.hpp"
 
 namespace isles {
 
 void InstallContent(World& world) {
   SetStartOrder(world.hook_order());
-  // PENDING(combat): the layer matrix
+  layers::ApplyCollisionMatrix(world);
   RegisterLocomotionHooks(world.Get<AnimatorHooks>());
   // PENDING(enemies): register the tree tasks
 

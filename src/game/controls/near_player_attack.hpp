@@ -1,12 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/component.hpp"
 
 namespace isles {
 
-class Collider;
 class DynamicSkill;
 class EntityBase;
 class PlayerAttackJoystick;
@@ -31,10 +28,9 @@ class NearPlayerAttack final : public Component {
 
  private:
   EntityBase* AimedTarget() const;
-  EntityBase* BestCandidate() const;
+  EntityBase* BestCandidate(float range) const;
   Routine RunAtTarget(EntityBase* enemy);
 
-  std::vector<Collider*> target_hits_;
   RoutineHandle run_routine_;
 };
 

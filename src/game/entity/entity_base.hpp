@@ -226,6 +226,8 @@ class EntityBase : public Component {
   virtual void SelfOutCombat();
   virtual void EntityLevelUp();
   virtual void PlayerLogStatBuildEvent() {}
+  // An enemy tells its movement whether gravity is its own affair.
+  virtual void KnockbackStarted(MyForceMode /*forceMode*/) {}
   // This entity has killed `victim`.
   virtual void EntityKilled(EntityBase& /*victim*/) {}
   // The body has been hidden. An enemy asks its spawner to bring it back after `respawn_delay`.
@@ -248,7 +250,8 @@ class EntityBase : public Component {
   Routine WaitOutCombat();
   Routine WaterRoutine();
   Routine DelayDisableObject();
-  Routine DoForceImpact(MyForceMode forceMode, Vec3 damageBounceImpact);
+  Routine DoForceImpact(MyForceMode forceMode, Vec3 impact);
+  Routine FlyInArc(Vec3 impact);
   void BeginForceImpact(MyForceMode forceMode);
 
   int entityCurrentNextLevelExp_ = 0;

@@ -52,9 +52,7 @@ inline constexpr LayerMask kSkillMask = MaskOf(kSkill);
 // What stops the ray of a tap.
 inline constexpr LayerMask kTapMask = MaskOf(kEnemy, kInteractable);
 
-// The layers whose colliders block or trip those of `layer`. The relation is symmetric.
-LayerMask PartnersOf(Layer layer);
-// Hands that relation to the world's physics.
+// Tells the physics which layers block and trip each other.
 void ApplyCollisionMatrix(World& world);
 
 }  // namespace isles::layers

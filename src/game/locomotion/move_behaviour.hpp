@@ -55,6 +55,8 @@ class MoveBehaviour : public GenericBehaviour, public ContactListener {
   void Jump();
   void JumpAction();
   int jump_count() const { return jump_count_; }
+  // Where the stick steers, in the world; zero at rest.
+  const Vec3& targetDirection() const { return targetDirection_; }
 
   // Entering and leaving the water.
   void RemoveGravity();

@@ -6,7 +6,6 @@
 namespace isles {
 
 class AllLocations;
-class AnimatorController;
 class BGMusicManager;
 class CameraDepthCapture;
 class DontDestroyPlayerWeaponBag;
@@ -29,6 +28,7 @@ class SubSkillObjectPool;
 class TutorialManager;
 class UI_StatScreen;
 class WeaponSlotUIManager;
+struct AnimatorController;
 struct PlayerData;
 
 // The player's entity. It applies the saved record when it starts, keeps the hub's combat clock
@@ -72,6 +72,7 @@ class PlayerCharacter final : public EntityBase {
   // Worn aboard a boat.
   const AnimatorController* idle_controller = nullptr;
   ParticleSystem* spawn_particle = nullptr;
+  ParticleSystem* level_up_particle = nullptr;
   BGMusicManager* bgm = nullptr;
   PlayerLandTypeDetector* currentPlayerLandType = nullptr;
   PlayerSoundPlayer* player_sound_player = nullptr;

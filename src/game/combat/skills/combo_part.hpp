@@ -27,7 +27,7 @@ class ComboPart : public SkillBaseObjectPart {
   void SkillUpdate(float deltaTime) override;
   void Hit(EntityBase& target, const Vec3& hit_pos, bool isEnterCollision) override;
   void ResetSkill() override;
-  Routine WaitDelayFullCombo();
+  static Routine WaitDelayFullCombo();
 
   DamageSide first_side_;
   std::array<int, kSwings> voices_;

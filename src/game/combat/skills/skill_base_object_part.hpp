@@ -182,6 +182,7 @@ class SkillBaseObjectPart : public Component {
   void AdvanceRun(float deltaTime);
   void EndRun();
   void FullEndDelaySkill();
+  void BecomeIdle();
   void EndLinger();
   void StopThisUse();
   void CutOff();
@@ -191,7 +192,7 @@ class SkillBaseObjectPart : public Component {
   void DrawCooldown();
   Routine CooldownTimer();
   Routine DelayStartHitbox();
-  Routine DelayDisableHitbox(float seconds);
+  Routine HoldHitboxOn(float seconds);
   Routine DelayEffect(float seconds, int voice);
 
   PlayerCharacter* player_ = nullptr;

@@ -71,7 +71,7 @@ class WeaponBase {
   int WeaponSlotIndex() const { return GetWeaponTypeSlot(weaponType); }
 
   // Makes `entity` the owner of the weapon.
-  void BaseAwake(EntityBase& entity, WeaponObjectPart& weapon_object) const;
+  static void BaseAwake(EntityBase& entity, WeaponObjectPart& weapon_object);
   // Gives the weapon its skills and a part for each. An enemy's cost no mana.
   void InitAndAddToList(WeaponObjectPart& weapon_object, const SkillButtons& buttons) const;
   // An index that it does not have plays nothing.
@@ -95,7 +95,8 @@ class WeaponBase {
 
  private:
   void SetSkillSet(WeaponObjectPart& weapon_object, const SkillButtons& buttons) const;
-  void UnsetSkillSet(const SkillButtons& buttons) const;
+  static void UnsetSkillSet(const SkillButtons& buttons);
+  void HangModels(const WeaponObjectPart& weapon_object, bool in_hand) const;
   void MoveModel(WeaponObjectPart& weapon_object, bool to_hand, float time_delay) const;
   Routine RoutineMoveModel(WeaponObjectPart* weapon_object, bool to_hand, float time_delay) const;
 };

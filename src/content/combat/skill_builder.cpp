@@ -1,0 +1,164 @@
+#include "content/combat/skill_builder.hpp"
+
+#include <concepts>
+#include <string>
+
+#include "content/effects/effects.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/ui/sprite.hpp"
+#include "game/combat/skills/dash.hpp"
+#include "game/combat/skills/hand_combat.hpp"
+#include "game/combat/skills/hitbox_collider.hpp"
+#include "game/combat/skills/rocket_fruit.hpp"
+#include "game/combat/skills/spin_fruit.hpp"
+#include "game/combat/skills/swords.hpp"
+#include "game/globals/layers.hpp"
+
+namespace isles {
+namespace {
+
+using PartBuilder = SkillBaseObjectPart& (*)(Object&, const DataNode&);
+
+// An effect that stays where it was played while its player moves on.
+ParticleSystem* AddLooseEffect(const Object& part, const DataNode& name) {
+  return &AddEffect(part.world().AddRoot(part.name + " effect"), name.As<std::string>(),
+                    Autoplay::kNo);
+}
+
+template <typename Kind>
+SkillBaseObjectPart& AddPart(Object& object, const DataNode& data) {
+  auto& part = object.Add<Kind>();
+  if constexpr (std::derived_from<Kind, LungePart>) data["force"].ReadInto(part.dash_force);
+  if constexpr (std::same_as<Kind, SBOP_Dash>) {
+    part.ground_dash_particle = AddLooseEffect(object, data["ground_effect"]);
+    part.air_dash_particle = AddLooseEffect(object, data["air_effect"]);
+  }
+  if constexpr (std::same_as<Kind, F_Rocket_SBOP_SkillSecond>) {
+    part.jet_particle = &AddEffect(object, data["air_effect"].As<std::string>(), Autoplay::kNo);
+    part.landing_particle = AddLooseEffect(object, data["ground_effect"]);
+  }
+  return part;
+}
+
+PartBuilder BuilderOf(const DataNode& kind) {
+  return kind.OneOf<PartBuilder>({
+      {"dash", AddPart<SBOP_Dash>},
+      {"punch_combo", AddPart<H_Combat_SBOP_NormalAttack>},
+      {"tackle", AddPart<H_Combat_SBOP_SkillFirst>},
+      {"ground_smash", AddPart<H_Combat_SBOP_SkillSecond>},
+      {"cutlass_combo", AddPart<S_Cutlass_SBOP_NormalAttack>},
+      {"dash_slash", AddPart<S_Cutlass_SBOP_SkillFirst>},
+      {"flying_slash", AddPart<S_Cutlass_SBOP_SkillSecond>},
+      {"katana_combo", AddPart<S_DualKatana_SBOP_NormalAttack>},
+      {"thrown_blades", AddPart<S_DualKatana_SBOP_SkillFirst>},
+      {"whirlwind", AddPart<S_DualKatana_SBOP_SkillSecond>},
+      {"rocket_fist", AddPart<F_Rocket_SBOP_NormalAttack>},
+      {"air_strike", AddPart<F_Rocket_SBOP_SkillFirst>},
+      {"rocket_crash", AddPart<F_Rocket_SBOP_SkillSecond>},
+      {"spin", AddPart<F_Spin_SBOP_NormalAttack>},
+      {"spin_dash", AddPart<F_Spin_SBOP_SkillFirst>},
+      {"spin_burst", AddPart<F_Spin_SBOP_SkillSecond>},
+  });
+}
+
+void AddHitbox(Object& object, HitboxType type) {
+  switch (type) {
+    case HitboxType::None:
+      return;
+    case HitboxType::Box:
+      object.Add<BoxCollider>();
+      break;
+    case HitboxType::Sphere:
+      object.Add<SphereCollider>();
+      break;
+    case HitboxType::Capsule:
+      object.Add<CapsuleCollider>();
+      break;
+  }
+  object.Get<Collider>().is_trigger = true;
+  object.Add<HitboxCollider>();
+}
+
+Prefab<SkillBaseObjectPart> PartTemplate(const SkillBase& skill, const DataNode& data) {
+  return [name = skill.name, type = skill.hitboxType, add_part = BuilderOf(data["kind"]),
+          data](Object& owner) -> SkillBaseObjectPart& {
+    Object& object = owner.AddChild(name);
+    object.SetLayer(layers::kSkill);
+    AddHitbox(object, type);
+    SkillBaseObjectPart& part = add_part(object, data);
+    if (data["effect"].exists()) {
+      part.skill_particle_templates = {EffectTemplate(data["effect"].As<std::string>())};
+    }
+    return part;
+  };
+}
+
+void ReadTimes(const DataNode& times, SkillBase& skill) {
+  times.AllowOnly({"end", "full_end", "follow_through", "slide_out", "linger", "queue_from"});
+  skill.animation_end_time = times["end"].As<float>();
+  skill.animation_fullEnd_time = times["full_end"].Or(skill.animation_end_time);
+  skill.animation_delayFullEnd_time = times["follow_through"].Or(skill.animation_fullEnd_time);
+  if (skill.animation_end_time > skill.animation_fullEnd_time ||
+      skill.animation_fullEnd_time > skill.animation_delayFullEnd_time) {
+    times.Expected("end <= full_end <= follow_through");
+  }
+  times["slide_out"].ReadInto(skill.more_time_animation);
+  times["linger"].ReadInto(skill.more_time_during_skill);
+  times["queue_from"].ReadInto(skill.blend_out_time);
+}
+
+void ReadHitbox(const DataNode& hitbox, SkillBase& skill) {
+  if (!hitbox.exists()) return;
+  hitbox.AllowOnly({"center", "size", "radius", "height", "from", "for", "continuous"});
+  ColliderProperties& shape = skill.collider_properties;
+  shape.Center = hitbox["center"].As<Vec3>();
+  if (hitbox["size"].exists()) {
+    skill.hitboxType = HitboxType::Box;
+    shape.Size = hitbox["size"].As<Vec3>();
+  } else {
+    skill.hitboxType = hitbox["height"].exists() ? HitboxType::Capsule : HitboxType::Sphere;
+    shape.Radius = hitbox["radius"].As<float>();
+    hitbox["height"].ReadInto(shape.Height);
+  }
+  skill.is_custom_time_start_hitbox = !hitbox["from"].exists();
+  hitbox["from"].ReadInto(skill.delay_start_useskill_time);
+  hitbox["for"].ReadInto(skill.hitbox_end_time);
+  hitbox["continuous"].ReadInto(skill.isHitContinuous);
+}
+
+void ReadTraits(const DataNode& traits, SkillBase& skill) {
+  for (const DataNode& trait : traits.Items()) {
+    skill.*trait.OneOf<bool SkillBase::*>({
+               {"combo", &SkillBase::isNormalComboAttack},
+               {"casting", &SkillBase::isCastingSkill},
+               {"moves_freely", &SkillBase::isSkillCanUseWhenMove},
+               {"turns_freely", &SkillBase::isCanRotateWhenSkill},
+               {"fells_trees", &SkillBase::isCanDestroyTree},
+           }) = true;
+  }
+}
+
+}  // namespace
+
+SkillBase ReadSkill(std::string_view name, const DataNode& data) {
+  if (!data.exists()) data.Expected("a skill");
+  data.AllowOnly({"kind", "title", "icon", "unlock", "damage", "cooldown", "mana", "traits",
+                  "times", "hitbox", "force", "effect", "ground_effect", "air_effect"});
+  SkillBase skill;
+  skill.name = name;
+  data["title"].ReadInto(skill.skill_name);
+  if (data["icon"].exists())
+    skill.skill_icon = &World::Current().Get<ui::Sprites>().NamedBy(data["icon"]);
+  data["unlock"].ReadInto(skill.skill_level_unlock);
+  data["damage"].ReadInto(skill.damage_modifier);
+  data["cooldown"].ReadInto(skill.skill_cooldown);
+  data["mana"].ReadInto(skill.skill_mana_cost);
+  ReadTraits(data["traits"], skill);
+  ReadTimes(data["times"], skill);
+  ReadHitbox(data["hitbox"], skill);
+  skill.skill_holding_object = PartTemplate(skill, data);
+  return skill;
+}
+
+}  // namespace isles

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/combat/effects/throwing_skill.hpp"
+#include "game/combat/skills/lunge_part.hpp"
+#include "game/combat/skills/thrown_part.hpp"
+
+// The powers of the rocket fruit.
+namespace isles {
+
+class ParticleSystem;
+
+// The rocket fist: it flies at the locked target, and is back as soon as it has hit.
+class F_Rocket_SBOP_NormalAttack final : public ThrownPart, public ILockOnReceiver {
+ public:
+  F_Rocket_SBOP_NormalAttack() : ThrownPart(DamageSide::Right, 50.0F, 0.1F, {0.0F, 1.4F, 0.0F}) {}
+
+  void CallBackLockOn(const Vec3& direction) override;
+
+ private:
+  void PlayAnimation(bool isCrossfade) override;
+  void PlayParticle() override;
+  void UseSkill() override;
+  void Hit(EntityBase& target, const Vec3& hit_pos, bool isEnterCollision) override;
+};
+
+// The air strike: five blasts that walk away along the aim, whatever their caller does next.
+class F_Rocket_SBOP_SkillFirst final : public SkillBaseObjectPart {
+ public:
+  F_Rocket_SBOP_SkillFirst() : SkillBaseObjectPart(DamageSide::Right) {}
+
+ private:
+  void PlayAnimation(bool isCrossfade) override;
+  void PlayParticle() override;
+  void UseSkill() override;
+  void Hit(EntityBase& target, const Vec3& hit_pos, bool isEnterCollision) override;
+  void ResetSkill() override;
+  Routine DelayStrike(Vec3 direction);
+  Routine Steps(Vec3 direction);
+  void Return();
+
+  RoutineHandle steps_;
+};
+
+// The rocket crash: a leap, a dive, and a shock where it lands.
+class F_Rocket_SBOP_SkillSecond final : public LungePart {
+ public:
+  F_Rocket_SBOP_SkillSecond() : LungePart(DamageSide::Right, 500.0F) {}
+
+  // Burns for the whole flight; and stays in the world where it lands.
+  ParticleSystem* jet_particle = nullptr;
+  ParticleSystem* landing_particle = nullptr;
+
+ private:
+  enum class Stage { kLeap, kTurning, kSlam };
+
+  void PlayAnimation(bool isCrossfade) override;
+  void PlayParticle() override;
+  void UseSkill() override;
+  void DuringSkill(float deltaTime) override;
+  void EndingSkill(float deltaTime) override;
+  void Hit(EntityBase& target, const Vec3& hit_pos, bool isEnterCollision) override;
+  void FullEndSkill() override;
+  void ResetSkill() override;
+  Routine PlayLaterAnimations();
+  Routine CountPhase1Time();
+
+  Stage stage_ = Stage::kLeap;
+  Vec3 first_arrow_direction_{0.0F};
+};
+
+}  // namespace isles

@@ -1,0 +1,175 @@
+#include "game/combat/skills/swords.hpp"
+
+#include "game/audio/sound_players.hpp"
+#include "game/globals/global_variables.hpp"
+#include "game/player/player_character.hpp"
+
+namespace isles {
+namespace {
+
+constexpr int kFirstSkillAnimation = 4;
+constexpr int kSecondSkillAnimation = 5;
+constexpr float kEffectSeconds = 0.2F;
+
+namespace dash_slash {
+constexpr int kVoice = 9;
+constexpr int kCutVoice = 10;
+constexpr int kHitSound = 1;
+constexpr float kCutSeconds = 0.15F;
+}  // namespace dash_slash
+
+namespace flying_slash {
+constexpr int kVoice = 11;
+constexpr int kHitSound = 2;
+constexpr float kForce = 200.0F;
+}  // namespace flying_slash
+
+namespace blades {
+constexpr int kVoice = 15;
+constexpr int kThrowVoice = 16;
+constexpr int kHitSound = 3;
+constexpr float kFlingForce = 75.0F;
+}  // namespace blades
+
+namespace whirlwind {
+constexpr int kVoice = 17;
+constexpr int kEndVoice = 18;
+constexpr int kLoopVoice = 19;
+constexpr int kHitSound = 4;
+constexpr float kLiftForce = 6.5F;
+}  // namespace whirlwind
+
+}  // namespace
+
+void SwordComboPart::BeforeComboHit(EntityBase& /*target*/) {
+  if (player() == nullptr) return;
+  player()->player_hit_sound_player->PlayRandSwordHitAudio(transform().position());
+}
+
+// The dash slash.
+
+void S_Cutlass_SBOP_SkillFirst::PlayAnimation(bool /*isCrossfade*/) {
+  PlayVoice(dash_slash::kVoice);
+  PlayKitAnimation(kFirstSkillAnimation);
+}
+
+void S_Cutlass_SBOP_SkillFirst::PlayParticle() {
+  ShowEffectAfter(dash_slash::kCutSeconds, dash_slash::kCutVoice);
+}
+
+void S_Cutlass_SBOP_SkillFirst::UseSkill() {
+  StartLunge(arrow_skill_direction, skill().animation_fullEnd_time);
+  ShakeCameraHard();
+}
+
+void S_Cutlass_SBOP_SkillFirst::Hit(EntityBase& target, const Vec3& hit_pos,
+                                    bool isEnterCollision) {
+  PlayHitSound(dash_slash::kHitSound, transform().position());
+  Strike(target, hit_pos, isEnterCollision, false);
+}
+
+// The flying slash.
+
+void S_Cutlass_SBOP_SkillSecond::PlayAnimation(bool /*isCrossfade*/) {
+  PlayVoice(flying_slash::kVoice);
+  PlayKitAnimation(kSecondSkillAnimation);
+}
+
+void S_Cutlass_SBOP_SkillSecond::PlayParticle() { ShowEffectAfter(kEffectSeconds); }
+
+void S_Cutlass_SBOP_SkillSecond::UseSkill() {
+  FaceAim();
+  Launch(owner().transform().forward());
+}
+
+void S_Cutlass_SBOP_SkillSecond::Hit(EntityBase& target, const Vec3& hit_pos,
+                                     bool isEnterCollision) {
+  PlayHitSound(flying_slash::kHitSound, transform().position());
+  Strike(target, hit_pos, isEnterCollision, true);
+  KnockbackSkill_SO::KnockbackTarget(*this, target, false, isEnterCollision, flying_slash::kForce,
+                                     false, false, MyForceMode::OldForce);
+}
+
+// The thrown blades.
+
+void S_DualKatana_SBOP_SkillFirst::PlayAnimation(bool /*isCrossfade*/) {
+  PlayVoice(blades::kVoice);
+  PlayKitAnimation(kFirstSkillAnimation);
+}
+
+void S_DualKatana_SBOP_SkillFirst::PlayParticle() {
+  ShowEffectAfter(kEffectSeconds, blades::kThrowVoice);
+}
+
+void S_DualKatana_SBOP_SkillFirst::UseSkill() {
+  FaceAim();
+  Launch(LockOnDirection());
+}
+
+void S_DualKatana_SBOP_SkillFirst::Fly() {
+  ThrownPart::Fly();
+  for (EntityBase* target : targets_after_hit_) {
+    CarryingObjectSkill_SO::DuringCarrying(transform(), *target, GlobalVariables::deltaTime);
+  }
+}
+
+void S_DualKatana_SBOP_SkillFirst::Hit(EntityBase& target, const Vec3& /*hit_pos*/,
+                                       bool isEnterCollision) {
+  targets_after_hit_.Add(target);
+  StrikeOverTime(target, isEnterCollision, blades::kHitSound, true);
+  CarryingObjectSkill_SO::StartCarrying(target);
+}
+
+void S_DualKatana_SBOP_SkillFirst::FullEndMoreTimeDuring() {
+  ThrownPart::FullEndMoreTimeDuring();
+  LetGo();
+}
+
+void S_DualKatana_SBOP_SkillFirst::ResetSkill() {
+  ThrownPart::ResetSkill();
+  LetGo();
+}
+
+// The landing after the fling is what lets them walk again.
+void S_DualKatana_SBOP_SkillFirst::LetGo() {
+  for (EntityBase* target : targets_after_hit_) {
+    KnockbackSkill_SO::Fling(*this, *target, true, blades::kFlingForce);
+  }
+  targets_after_hit_.Clear();
+}
+
+// The whirlwind.
+
+void S_DualKatana_SBOP_SkillSecond::PlayAnimation(bool /*isCrossfade*/) {
+  PlayVoice(whirlwind::kVoice);
+  PlayKitAnimation(kSecondSkillAnimation);
+}
+
+Routine S_DualKatana_SBOP_SkillSecond::DelayParticle() {
+  co_await Seconds(kEffectSeconds);
+  ShowEffect();
+  PlayLoopVoice(whirlwind::kLoopVoice);
+}
+
+void S_DualKatana_SBOP_SkillSecond::UseSkill() {
+  targets_after_hit_.Clear();
+  FaceAim();
+  ShakeCameraHard();
+}
+
+void S_DualKatana_SBOP_SkillSecond::DuringSkill(float /*deltaTime*/) {
+  targets_after_hit_.Lift(*this, whirlwind::kLiftForce);
+}
+
+void S_DualKatana_SBOP_SkillSecond::Hit(EntityBase& target, const Vec3& /*hit_pos*/,
+                                        bool isEnterCollision) {
+  targets_after_hit_.Add(target);
+  StrikeOverTime(target, isEnterCollision, whirlwind::kHitSound);
+}
+
+void S_DualKatana_SBOP_SkillSecond::FullEndSkill() {
+  SkillBaseObjectPart::FullEndSkill();
+  PlayVoice(whirlwind::kEndVoice);
+}
+
+}  // namespace isles

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/locomotion/generic_behaviour.hpp"
+
+namespace isles {
+
+class EntityBase;
+class SkillBaseObjectPart;
+
+// The locomotion behaviour that does nothing, and so holds an entity still while a skill that
+// forbids moving plays. It also decides whether a new skill may cut in on the playing one.
+class UseSkillBehaviour final : public GenericBehaviour {
+ public:
+  // When it says yes, the playing skill has given way and the entity is held for the new one.
+  bool CanUseSkill(const EntityBase& entity, bool isSkillFullEnd,
+                   SkillBaseObjectPart* last_playing_skill, const SkillBaseObjectPart& this_skill);
+  // Hold and release the entity, unless the skill leaves it free to move.
+  void UseSkill(bool isCanUseWhenMoving);
+  void EndSkill(bool isCanUseWhenMoving);
+
+ private:
+  void OnStart() override;
+};
+
+}  // namespace isles

@@ -1,0 +1,52 @@
+#include "game/items/item_accessory_value_affect.hpp"
+
+#include <array>
+
+#include "game/entity/entity_base.hpp"
+
+namespace isles {
+namespace {
+
+// What a bonus adds to, and what its percentage is of.
+struct Modifier {
+  AllAttributeName name;
+  int EntityBase::*bonus;
+  int EntityBase::*base;
+};
+
+constexpr std::array<Modifier, 7> kModifiers{{
+    {AllAttributeName::Melee, &EntityBase::_melee_ac_modify, &EntityBase::_sp_Melee},
+    {AllAttributeName::Defense, &EntityBase::_defense_ac_modify, &EntityBase::_sp_Defense},
+    {AllAttributeName::Sword, &EntityBase::_sword_ac_modify, &EntityBase::_sp_Sword},
+    {AllAttributeName::Gun, &EntityBase::_gun_ac_modify, &EntityBase::_sp_Gun},
+    {AllAttributeName::Fruit, &EntityBase::_fruit_ac_modify, &EntityBase::_sp_Fruit},
+    {AllAttributeName::MaxHP, &EntityBase::entityCurrentMaxHP_ac_modify,
+     &EntityBase::entityCurrentMaxHP},
+    {AllAttributeName::MaxMana, &EntityBase::entityCurrentMaxMana_ac_modify,
+     &EntityBase::entityCurrentMaxMana},
+}};
+
+}  // namespace
+
+void ItemAccessoryValueAffect::ReCaculateAllAccessoryInventory() {
+  for (const Modifier& modifier : kModifiers) player->*modifier.bonus = 0;
+  // PENDING(ui): ApplyAccessoryStat for each bonus of the head tile's item, then the coat tile's
+  player->ChangeCurrentHP(player, 0);
+  player->ChangeCurrentMana(0);
+  player->StartRestore();
+}
+
+void ItemAccessoryValueAffect::ApplyAccessoryStat(AllAttributeName attribute_name, int value_modify,
+                                                  bool isPercent) {
+  for (const Modifier& modifier : kModifiers) {
+    if (modifier.name != attribute_name) continue;
+    player->*modifier.bonus += ReCaculateValue(value_modify, isPercent, player->*modifier.base);
+  }
+}
+
+int ItemAccessoryValueAffect::ReCaculateValue(int value, bool isPercent, int source_value) {
+  if (!isPercent) return value;
+  return ToInt(static_cast<float>(source_value) / 100.0F * static_cast<float>(value));
+}
+
+}  // namespace isles
