@@ -74,6 +74,13 @@ Button AddButton(Object& parent, std::string name, std::string_view text, std::s
   return Caption(button, button.object(), text, icon);
 }
 
+PriceTag CaptionWithPrice(const Button& button, std::string_view text, std::string_view icon,
+                          std::string_view price) {
+  AddLabel(button.object(), "label", text, kLargeText, kLight,
+           ui::At(ui::kMiddleLeft, {90, 6}, {110, 60}));
+  return AddPriceTag(button.object(), icon, price, ui::At(ui::kMiddleRight, {-146, 6}, {250, 62}));
+}
+
 Button AddIconButton(Object& parent, std::string name, std::string_view icon,
                      std::string_view sprite, const ui::Placement& place) {
   Button button = AddPressable(parent, std::move(name), sprite, place);

@@ -113,6 +113,8 @@ struct Window {
   Button close;
 };
 Window AddWindow(Object& parent, std::string name, std::string_view title, Vec2 size);
+// A window over another: it dims and blocks what is behind it, and is hidden at first.
+Window AddDialog(Object& parent, std::string name, std::string_view title, Vec2 size);
 
 struct Bar {
   ui::Slider* slider = nullptr;
@@ -132,6 +134,10 @@ struct PriceTag {
 };
 PriceTag AddPriceTag(Object& parent, std::string_view icon, std::string_view text,
                      const ui::Placement& place);
+
+// Fills a bare button, about 420 wide, with what it does and what that costs.
+PriceTag CaptionWithPrice(const Button& button, std::string_view text, std::string_view icon,
+                          std::string_view price);
 
 // A sunken panel in which cells scroll. Add them to `grid`'s object, and set the height of the
 // view's content.

@@ -34,6 +34,13 @@ Window AddWindow(Object& parent, std::string name, std::string_view title, Vec2 
   return window;
 }
 
+Window AddDialog(Object& parent, std::string name, std::string_view title, Vec2 size) {
+  const Window window = AddWindow(parent, std::move(name), title, size);
+  window.object->Add<ui::Image>().color = Rgb(0x081426, 0.6F);
+  window.object->SetActive(false);
+  return window;
+}
+
 ScrollGrid AddScrollGrid(Object& parent, std::string name, const ui::Placement& place, int columns,
                          Vec2 cell_size, Vec2 spacing, float top_spacing) {
   Object& panel = AddPanel(parent, "panel_inset", place).object();

@@ -12,6 +12,8 @@
 #include "game/items/item_accessory_value_affect.hpp"
 #include "game/player/player_character.hpp"
 #include "game/save/player_data_manager.hpp"
+#include "game/shops/gem_shop.hpp"
+#include "game/shops/item_shop.hpp"
 
 namespace isles {
 namespace {
@@ -31,7 +33,7 @@ void PlayerInventoryScreen::OnStart() {
   }
   whole &= Restore(record.IShopItem_unique_id, record.IShopItem_is_equipped,
                    &PlayerInventoryScreen::FromItemShop);
-  // PENDING(look): gemShopManager->ManuallyStart()
+  gemShopManager->ManuallyStart();
   whole &= Restore(record.IGemShopItem_unique_id, record.IGemShopItem_is_equipped,
                    &PlayerInventoryScreen::FromGemShop);
   // The next save writes only what is in the bag.
@@ -65,15 +67,17 @@ bool PlayerInventoryScreen::Restore(const std::vector<std::string>& ids,
   return whole;
 }
 
-ItemUIElement* PlayerInventoryScreen::FromItemShop(const std::string& /*id*/) const {
-  // PENDING(look): shopManager->AddItemFromShop() of all_shop_items' slot for the id, if any
-  return nullptr;
+ItemUIElement* PlayerInventoryScreen::FromItemShop(const std::string& id) const {
+  const auto slot = shopManager->all_shop_items.find(id);
+  if (slot == shopManager->all_shop_items.end()) return nullptr;
+  return &shopManager->AddItemFromShop(*slot->second);
 }
 
-ItemUIElement* PlayerInventoryScreen::FromGemShop(const std::string& /*id*/) const {
-  // PENDING(look): AddItemFromGemShop() of gemShopManager->all_sub_items_dict's entry for the id,
-  // if any, and AddOwned() on its parent_main_item
-  return nullptr;
+ItemUIElement* PlayerInventoryScreen::FromGemShop(const std::string& id) const {
+  const auto entry = gemShopManager->all_sub_items_dict.find(id);
+  if (entry == gemShopManager->all_sub_items_dict.end()) return nullptr;
+  entry->second->parent_main_item->AddOwned();
+  return &entry->second->AddItemFromGemShop();
 }
 
 void PlayerInventoryScreen::ActiveInventory() {
