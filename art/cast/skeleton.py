@@ -62,7 +62,7 @@ def make_skeleton(build):
         attach("shin" + suffix, "foot" + suffix, (0, -build.leg / 2, 0))
     attach("head", "socket_head", (0, 0.28, 0))
     attach("chest", "socket_chest", (0, neck / 2, 0))
-    attach("chest", "socket_back", (0, neck / 2 - 0.1, -0.27))
+    attach("chest", "socket_back", (0, neck / 2 - 0.1, -0.235))
     attach("hips", "socket_hip", (-0.27, 0.14, 0.2), pitch=28, yaw=190)
     return nodes
 
