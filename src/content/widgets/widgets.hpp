@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/widgets/styles.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout.hpp"

@@ -18,6 +18,7 @@
 #include "game/player/player_exp_manager.hpp"
 #include "game/player/player_gold_manager.hpp"
 #include "game/save/player_data_manager.hpp"
+#include "game/shops/gem_shop.hpp"
 #include "game/world/all_locations.hpp"
 #include "game/world/island_detector.hpp"
 
@@ -60,7 +61,7 @@ void PlayerCharacter::LoadPlayerData() {
   _sp_Fruit = record.base_sp_fruit;
   ApplyIslands(record);
   ApplyWeaponMastery(record);
-  // PENDING(look): gemShopManager->UpdateAllBuyButton()
+  gemShopManager->UpdateAllBuyButton();
   record_applied_ = true;
 }
 
