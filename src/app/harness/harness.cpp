@@ -43,8 +43,7 @@ bool Harness::StepUntil(const std::function<bool()>& done, float max_seconds) {
 }
 
 void Harness::PlacePlayer(const Vec3& position) {
-  // PENDING(combat): world_->FindAll<PlayerCharacter>().at(0)->transform().SetPosition(position);
-  (void)position;
+  world_->FindAll<PlayerCharacter>().at(0)->transform().SetPosition(position);
 }
 
 Renderer& Harness::renderer() {

@@ -136,6 +136,8 @@ void BuildPlayerCombat(PlayerCharacter& player) {
   World& world = player.world();
   const Hud& hud = world.Get<Hud>();
   const DataNode data = world.Get<Assets>().Data("data/weapons.json");
+  player.Entity_Name = "Player";
+  player.Entity_Unique_ID = "player";
   MakeFighter(player, player.object(), "normal");
   player.dash_skill = &world.Get<Arsenal>().NewSkill(data["dash"].As<std::string>());
   player.sizeTabCollapseButton = hud.menu_tab;

@@ -1,6 +1,7 @@
 #include "content/hud/popup_screens.hpp"
 
 #include "content/hud/hud.hpp"
+#include "engine/scene/world.hpp"
 #include "game/globals/global_variables.hpp"
 #include "game/hub/game_manager.hpp"
 #include "game/hud/loop_effects.hpp"

@@ -1,6 +1,7 @@
 #include "content/hud/stat_panel.hpp"
 
 #include "content/inventory/inventory.hpp"
+#include "engine/scene/world.hpp"
 #include "game/globals/global_variables.hpp"
 #include "game/hud/ui_stat_screen.hpp"
 #include "game/inventory/player_inventory_screen.hpp"

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "content/combat/arsenal.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/sprite.hpp"
@@ -66,8 +67,11 @@ ItemCatalogue::ItemCatalogue(World& world) {
   const DataNode file = world.Get<Assets>().Data(kFile);
   file.AllowOnly({"weapons", "accessories", "boats", "cosmetics", "bundles"});
 
-  // PENDING(combat): Register(world.Get<Arsenal>().Item(id), id, data) for each of file["weapons"];
-  // a fruit isConsumeAfterUse
+  for (const auto& [id, data] : file["weapons"].Members()) {
+    ItemWeapon& item = world.Get<Arsenal>().Item(id);
+    Register(item, id, data);
+    item.isConsumeAfterUse = item.item_player_weapon->weaponType == WeaponType::Fruit;
+  }
   for (const auto& [id, data] : file["accessories"].Members()) AddAccessory(id, data);
   for (const auto& [id, data] : file["boats"].Members()) Register(Make<ItemBoat>(), id, data);
   for (const auto& [id, data] : file["cosmetics"].Members()) AddCosmetic(id, data);

@@ -46,10 +46,6 @@ void AddFigure(PlayerCharacter& player) {
   Object& object = player.object();
   Object& model = InstantiateModel("models/cast/player.glb", object);
   player.player_body = &model;
-  player.holdingRoot = &model.Descendant("socket_hip");
-  player.holdingChest = &model.Descendant("socket_back");
-  player.left_hand_pos = player.holdingLeftHand = &model.Descendant("socket_hand_l");
-  player.right_hand_pos = player.holdingRightHand = &model.Descendant("socket_hand_r");
   player.fixed_head_pos = &AddPoint(object, "head point", kHead).Add<FixedHeadPos>();
 
   auto& assets = object.world().Get<Assets>();

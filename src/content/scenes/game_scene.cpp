@@ -1,12 +1,21 @@
 #include "content/audio/sounds.hpp"
+#include "content/combat/player_combat.hpp"
 #include "content/effects/camera_aids.hpp"
 #include "content/effects/effects.hpp"
 #include "content/hub/hub.hpp"
 #include "content/hud/hud.hpp"
+#include "content/hud/popup_screens.hpp"
 #include "content/hud/settings_screen.hpp"
+#include "content/hud/stat_panel.hpp"
+#include "content/inventory/inventory.hpp"
+#include "content/player/player_body.hpp"
 #include "content/scenes/scenes.hpp"
+#include "content/shops/shops.hpp"
+#include "content/world/gold_chests.hpp"
+#include "content/world/world_builder.hpp"
 #include "engine/scene/world.hpp"
 #include "game/hub/game_manager.hpp"
+#include "game/player/player_character.hpp"
 
 namespace isles {
 namespace {
@@ -16,29 +25,35 @@ void BuildGameScene(World& world) {
   DontDestroyGameManager& hub = BuildHub(world);
   BuildParticlePools(hub);
   BuildSoundPool(world);
-  BuildMusic(world);
+  BuildGlobals(world);
 
-  // PENDING(world): the islands and the sea
+  BuildWorld(world);
 
   BuildHud(world);
   hub.blackImage = world.Get<Hud>().backdrop;
   BuildSettingsScreen(world, hub);
 
-  // PENDING(render): BuildTopdownCamera(world)
+  BuildTopdownCamera(world);
 
-  // PENDING(motion): the player's body, the cameras, the stick
-
-  // PENDING(combat): the player's entity and weapons
+  PlayerCharacter& player = BuildPlayerBody(world);
+  hub.player = &player;
+  player.bgm = &BuildMusic(world);
+  AttachWorldToPlayer(player);
+  BuildPlayerCombat(player);
 
   // PENDING(enemies): the camps
 
-  // PENDING(ui): the inventory
-
-  // PENDING(look): the shops and the other screens
+  BuildInventory(world, player);
+  BuildStatPanel(world, player);
+  BuildShops(world, player);
+  BuildPopups(world, hub, player);
+  BuildGoldChests(world, *player.playerGoldManager);
 }
 
 }  // namespace
 
-SceneRecipe GameSceneRecipe() { return {.build = BuildGameScene}; }
+SceneRecipe GameSceneRecipe() {
+  return {.preparations = IslandPreparations(), .build = BuildGameScene};
+}
 
 }  // namespace isles

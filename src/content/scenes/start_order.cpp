@@ -5,6 +5,9 @@
 #include "game/camera/camera_touching_raycast_update.hpp"
 #include "game/camera/combat_dual_camera.hpp"
 #include "game/camera/rotate_head_pos.hpp"
+#include "game/cheats/creative_build.hpp"
+#include "game/combat/weapons/weapon_object_part.hpp"
+#include "game/globals/small_components.hpp"
 #include "game/hub/game_manager.hpp"
 #include "game/save/player_data_manager.hpp"
 
@@ -14,7 +17,10 @@ void SetStartOrder(HookOrder& order) {
   // The records are checked before anybody reads one.
   order.Early<PlayerDataManager>();
   // What the others reach through a static.
-  order.Early<SoundPool, DontDestroyGameManager>();
+  order.Early<CreativeBuild, UpdateTimedeltatime, SoundPool, DontDestroyGameManager>();
+  // Weapons have their skills before the inventory equips them, and the player gives them their
+  // mastery.
+  order.Early<WeaponObjectPart>();
   // Once the player has moved. The pivot takes a drag a frame after the router has seen it, so that
   // the target lock sees it in between.
   order.Late<RotateHeadPos, CameraTouchingRaycastUpdate, CombatDualCamera>();

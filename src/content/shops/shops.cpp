@@ -5,6 +5,7 @@
 #include "content/world/islands.hpp"
 #include "content/world/townsfolk.hpp"
 #include "engine/assets/assets.hpp"
+#include "engine/scene/world.hpp"
 #include "game/analytics/track_design.hpp"
 #include "game/inventory/player_inventory_screen.hpp"
 #include "game/player/player_character.hpp"
