@@ -49,7 +49,8 @@ class Hull:
         lines = np.array([self.line(level) for level in levels])
         edge = np.array([[np.interp(height, station[:, 1], station[:, axis]) for axis in range(3)]
                          for station in lines.transpose(1, 0, 2)])
-        return merge(sheet([[a * (-1, 1, 1), a], [b * (-1, 1, 1), b]], WOOD_LIGHT * (1 - i % 2 * 0.14))
+        return merge(sheet([[a * (-1, 1, 1), a], [b * (-1, 1, 1), b]],
+                           WOOD_LIGHT * (1 - i % 2 * 0.14))
                      for i, (a, b) in enumerate(zip(edge, edge[1:])))
 
     def solid(self, height):
@@ -86,7 +87,8 @@ SLOOP_DECK = 0.75
 
 def rowing_boat(paint=palette.TEAL):
     shell = DINGHY.shell([WOOD_DARK, WOOD, WOOD * 1.15, paint, CANVAS], WOOD_DARK)
-    benches = [box((width, 0.08, 0.4), WOOD).moved(0, 0.5, z) for width, z in ((1.5, -1.9), (1.8, 0.5))]
+    benches = [box((width, 0.08, 0.4), WOOD).moved(0, 0.5, z)
+               for width, z in ((1.5, -1.9), (1.8, 0.5))]
     return merge([shell, DINGHY.deck(DINGHY_DECK)] + benches)
 
 
@@ -117,7 +119,8 @@ def sloop(stripe=palette.RED):
     rig = merge([
         tube([(0, 0.5, 0), (0, 8.4, 0)], (0.16, 0.09), WOOD_DARK, 7),
         beam((-2.3, 6.7, 0.15), (2.3, 6.7, 0.15), 0.14, WOOD_DARK),
-        sail(4.8, 3.6, 1.0, [stripe, CANVAS, CANVAS, CANVAS, CANVAS, CANVAS, stripe]).moved(0, 6.7, 0.2),
+        sail(4.8, 3.6, 1.0, [stripe, CANVAS, CANVAS, CANVAS, CANVAS, CANVAS, stripe])
+                 .moved(0, 6.7, 0.2),
         mark.turned(x=-8).moved(0, 5.0, 0.85), mark.turned(y=180).moved(0, 5.0, 1.3),
         lathe([(0, 0), (0.42, 0), (0.52, 0.5), (0.44, 0.5), (0, 0.1)], WOOD, 8).moved(y=7.0),
         _pennant(palette.BLACK).scaled(1.3).moved(y=7.9),
@@ -159,13 +162,16 @@ def wreck(rng):
     lines = np.array([hull.line(level) for level in np.linspace(0.05, 1, 5)])
     ribs = merge(tube(lines[:, i] * (0.95, 1, 1), 0.17, WOOD_DARK, 4) for i in range(2, 10))
     deck = hull.deck(2.3)
-    cabin = merge([block(4.5, 5, 3, timber[2]).moved(y=-0.4), block(5.1, 0.3, 3.6, timber[6]).moved(y=4.6),
-                   merge(box((4.56, 0.7, 0.6), palette.NAVY).moved(0, 3.9, z) for z in (-0.6, 0.6))])
+    cabin = merge([block(4.5, 5, 3, timber[2]).moved(y=-0.4), block(5.1, 0.3, 3.6, timber[6])
+                   .moved(y=4.6),
+                   merge(box((4.56, 0.7, 0.6), palette.NAVY).moved(0, 3.9, z)
+                         for z in (-0.6, 0.6))])
     rag = sail(6, 4.6, 0.9, [CANVAS, palette.RED] * 3 + [CANVAS])
     centres = rag.face_centres()
     rag = rag.subset(centres[:, 1] > -3.1 + 1.1 * np.sin(centres[:, 0] * 2.6))
     rig = merge([tube([(0, 0, 0), (0, 12, 0)], (0.32, 0.18), WOOD_DARK, 6),
-                 (beam((-3.2, 0, 0), (3.2, 0, 0), 0.22, WOOD_DARK) + rag).turned(y=55, z=9).moved(y=9.3),
+                 (beam((-3.2, 0, 0), (3.2, 0, 0), 0.22, WOOD_DARK) + rag).turned(y=55, z=9)
+                 .moved(y=9.3),
                  lathe([(0, 0), (0.8, 0), (1, 0.9), (0, 0.4)], WOOD, 7).moved(y=10.2)])
     mesh = merge([side(), side().mirrored(), both_sides(ribs), cabin.moved(z=-7.1), rig.moved(z=2),
                   deck.subset(deck.face_centres()[:, 2] > 1.5).two_sided(),
@@ -176,7 +182,8 @@ def wreck(rng):
 
 def buoy():
     """Marks the edge of the charted sea."""
-    profile = [(0.6, -0.4), (1.0, 0.2), (0.7, 0.7), (0.7, 0.7), (0.42, 1.6), (0.42, 1.6), (0.1, 2.6),
+    profile = [(0.6, -0.4), (1.0, 0.2), (0.7, 0.7), (0.7, 0.7), (0.42, 1.6), (0.42, 1.6),
+               (0.1, 2.6),
                (0, 2.6)]
     colors = [palette.RED] * 3 + [palette.WHITE] * 2 + [palette.RED] * 3
     return lathe(profile, colors, 6) + sphere(0.28, GOLD, 5, 3).moved(y=2.8)

@@ -1,4 +1,4 @@
-"""Huts, houses, stalls, towers and the planked ways between them."""
+"""Huts, houses, stalls, the mill, the lighthouse and the planked ways between them."""
 
 import numpy as np
 
@@ -12,7 +12,8 @@ from world.prop import (Prop, Role, beam, block, both_sides, faces_painted, pill
 
 GLASS = rgb("#4f86b0")
 SHADOW = rgb("#43302c")
-PLASTERS = [rgb(code) for code in ("#fff1d2", "#ffd9a8", "#ffd0c0", "#d5ecdf", "#fbe7a0", "#d6e4f7")]
+PLASTERS = [rgb(code)
+            for code in ("#fff1d2", "#ffd9a8", "#ffd0c0", "#d5ecdf", "#fbe7a0", "#d6e4f7")]
 ROOFS = [rgb(code) for code in ("#e0603f", "#e98445", "#3f9aa6", "#cf4a45", "#4f7fc4")]
 WINDMILL_HUB = (0.0, 10.2, -3.5)
 
@@ -50,7 +51,8 @@ def _thatch(rng, radius, height):
                      STRAW * np.array([[0.5], [0.7], [1.08], [0.85]]), 12)
         return roughened(cone, rng, (0.06, 0.11, 0.06)).flat()
 
-    knot = lathe([(0.3, height * 0.9), (0.16, height * 1.05), (0.42, height * 1.24), (0, height * 1.2)],
+    knot = lathe([(0.3, height * 0.9), (0.16, height * 1.05), (0.42, height * 1.24),
+                  (0, height * 1.2)],
                  [STRAW, palette.RED, STRAW, STRAW], 6)
     return merge([tier(height * 0.28 * i, radius * (1 - 0.27 * i)) for i in range(3)] + [knot])
 
@@ -66,7 +68,8 @@ def hut(rng, paint=palette.TEAL):
     porthole = (clutter.disc(0.45, WOOD_DARK) + clutter.disc(0.33, GLASS).moved(z=-0.03))
     windows = [porthole.moved(0, 1.8, -2.42).turned(y=yaw) for yaw in (-55, 55, 180)]
     porch = (block(2.4, 0.45, 1.3, WOOD).moved(0, -0.3, -2.8)
-             + block(1.5, 2.4, 0.4, WOOD_DARK).moved(z=-2.3) + arch(1.1, 2.15, SHADOW).moved(z=-2.52))
+             + block(1.5, 2.4, 0.4, WOOD_DARK).moved(z=-2.3)
+             + arch(1.1, 2.15, SHADOW).moved(z=-2.52))
     mesh = merge([wall, porch, _thatch(rng, 3.6, 3.0).moved(y=2.9)] + windows)
     return Prop(mesh, 3.7, Role.TALL, cylinder(2.55, 5.2, WOOD, 8).moved(y=-0.5))
 
@@ -75,23 +78,26 @@ def _tiled_roof(rng, width, depth, rise, color):
     """Courses of tiles on both sides of a ridge that runs along z."""
     reach, courses = width / 2 + 0.55, 4
     slope, pitch = np.hypot(reach, rise), np.degrees(np.arctan2(rise, reach))
-    side = merge(box((slope / courses + 0.2, 0.16, depth + 1 - 0.04 * i), weathered(color, rng, 0.1))
+    side = merge(box((slope / courses + 0.2, 0.16, depth + 1 - 0.04 * i),
+                     weathered(color, rng, 0.1))
                  .turned(z=5).moved(x=slope * (i + 0.5) / courses) for i in range(courses))
     ridge = box((0.4, 0.3, depth + 1.2), color * 0.7).moved(y=0.04)
     return (both_sides(side.turned(z=-pitch)) + ridge).moved(y=rise - 0.25)
 
 
-def house(rng, storeys=2, width=5.6, depth=6.0):
-    """Plaster and timber, gable to the street."""
-    plaster, tiles = pick(rng, PLASTERS), pick(rng, ROOFS)
+def house(rng, number, storeys=2, width=5.6, depth=6.0):
+    """Plaster and timber, gable to the street. Neighbouring numbers differ in colour."""
+    plaster, tiles = PLASTERS[number % len(PLASTERS)], ROOFS[number % len(ROOFS)]
     shutter = pick(rng, [palette.TEAL, palette.BLUE, palette.RED, palette.GRASS_DARK])
     eaves, rise, half = 0.7 + 2.5 * storeys, width * 0.52, width / 2
-    parts = [extrude([(-half, 0), (half, 0), (half, eaves), (0, eaves + rise - 0.4), (-half, eaves)],
+    parts = [extrude([(-half, 0), (half, 0), (half, eaves), (0, eaves + rise - 0.4),
+                      (-half, eaves)],
                      depth, plaster),
              block(width + 0.24, 1.5, depth + 0.24, palette.ROCK).moved(y=-0.8),
              _tiled_roof(rng, width, depth, rise, tiles).moved(y=eaves),
              block(0.8, 2.4, 0.8, STONE * 0.8).moved(half * 0.5, eaves + rise * 0.3, depth * 0.2),
-             block(1.0, 0.22, 1.0, palette.ROCK_DARK).moved(half * 0.5, eaves + rise * 0.3 + 2.4, depth * 0.2),
+             block(1.0, 0.22, 1.0, palette.ROCK_DARK)
+             .moved(half * 0.5, eaves + rise * 0.3 + 2.4, depth * 0.2),
              _door(shutter * 0.8).moved(-half * 0.42, 0, -depth / 2 - 0.12),
              (clutter.disc(0.45, WOOD_DARK) + clutter.disc(0.32, GLASS).moved(z=-0.03))
              .moved(0, eaves + rise * 0.33, -depth / 2 - 0.04)]
@@ -121,7 +127,8 @@ def stall(rng, color=palette.RED):
         return sheet([[(x + dx, y, z) for dx in (0.5, 0)] for y, z in line], cloth).two_sided()
 
     def tray(x):
-        fruit = sphere(0.15, pick(rng, [palette.RED, palette.ORANGE, palette.YELLOW, palette.LEAF]), 4, 3)
+        fruit = sphere(0.15, pick(rng, [palette.RED, palette.ORANGE, palette.YELLOW, palette.LEAF]),
+                       4, 3)
         return (block(0.8, 0.14, 0.7, WOOD_DARK) + ring_of(4, lambda _: fruit.moved(0.2, 0.22, 0))
                 ).moved(x, 0.95, -0.6)
 
@@ -143,7 +150,8 @@ def watchtower(rng):
                       box((3.3, 0.7, 0.1), weathered(WOOD_LIGHT, rng)).moved(0, 6.3, 1.6)])
 
     mesh = merge([ring_of(4, side), block(3.7, 0.25, 3.7, WOOD).moved(y=5.6),
-                  _thatch(rng, 2.8, 2.0).moved(y=8.1), clutter.flag(rng, height=3.2).mesh.moved(y=10)])
+                  _thatch(rng, 2.8, 2.0).moved(y=8.1), clutter.flag(rng, height=3.2)
+                  .mesh.moved(y=10)])
     legs = ring_of(4, lambda _: pillar(0.25, 5).moved(1.6, 0, 1.6))
     return Prop(mesh, 2.6, Role.TALL, legs)
 
@@ -178,9 +186,12 @@ def lighthouse(_):
     rail = (torus(2.55, 0.06, WHITE, 12, 3).moved(y=16.2)
             + ring_of(12, lambda _: pole((2.55, 15.3, 0), (2.55, 16.2, 0), 0.05, WHITE), 15)
             + ring_of(6, lambda _: pole((1.4, 15.3, 0), (1.4, 17.8, 0), 0.09, palette.NAVY), 30))
-    dome = lathe([(0, 17.7), (2, 17.7), (1.3, 18.7), (0.2, 19.4), (0, 20.4)], palette.RED, 12).flat()
-    windows = [arch(0.6, 1.1, palette.NAVY).turned(x=4).moved(0, y, 0.075 * y - 2.9) for y in (7.4, 12.8)]
-    mesh = merge(bands + windows + [cylinder(3.3, 2.2, palette.ROCK, 12).moved(y=-1).flat(), gallery,
+    dome = lathe([(0, 17.7), (2, 17.7), (1.3, 18.7), (0.2, 19.4), (0, 20.4)], palette.RED,
+                 12).flat()
+    windows = [arch(0.6, 1.1, palette.NAVY).turned(x=4).moved(0, y, 0.075 * y - 2.9)
+               for y in (7.4, 12.8)]
+    mesh = merge(bands + windows
+                 + [cylinder(3.3, 2.2, palette.ROCK, 12).moved(y=-1).flat(), gallery,
                                     rail, dome, _door(palette.BLUE).moved(z=-3.22)])
     lamp = lathe([(1.3, 15.3), (1.3, 17.7)], [palette.GOLD, rgb("#fff6c8")], 6)
     return Prop(mesh + lamp, 4, Role.LANDMARK, cylinder(3.3, 18, WOOD, 8, top=2).moved(y=-1))
@@ -190,44 +201,23 @@ def fountain(_):
     water = rgb("#6fdcec")
     basin = lathe([(2.5, -0.2), (2.5, 0.7), (2.1, 0.7), (2.1, 0.45)], STONE, 10).flat()
     stem = lathe([(0.55, 0.4), (0.28, 1.5), (1.15, 1.9), (1.15, 2.05), (1, 2.0)], STONE, 8).flat()
-    pools = lathe([(2.1, 0.5), (0, 0.5)], [water * 0.7, WHITE], 10) + lathe([(1.05, 2), (0, 2)], water, 8)
-    jets = ring_of(5, lambda _: rope([(0, 2, 0), (0.25, 3, 0), (0.8, 3.1, 0), (1.35, 2.1, 0), (1.6, 0.5, 0)],
+    pools = lathe([(2.1, 0.5), (0, 0.5)], [water * 0.7, WHITE], 10) + lathe([(1.05, 2), (0, 2)],
+                                                                            water, 8)
+    jets = ring_of(5, lambda _: rope([(0, 2, 0), (0.25, 3, 0), (0.8, 3.1, 0), (1.35, 2.1, 0),
+                                      (1.6, 0.5, 0)],
                                      [WHITE, WHITE, water, water, WHITE], 0.08))
     return Prop(merge([basin, stem, pools, jets]), 2.8,
                 solid=pillar(2.6, 0.7) + pillar(0.9, 2.0))
 
 
-def _battlements(radius, count, color):
-    return ring_of(count, lambda _: block(0.6, 0.8, 1.0, color).moved(x=radius - 0.3))
-
-
-def fort_tower(rng, height=8.0):
-    stone = weathered(STONE * 0.8, rng, 0.05)
-    profile = [(2.9, -1), (2.5, 1.5), (2.45, height / 2), (2.4, height - 1.6), (2.9, height - 1),
-               (2.9, height), (0, height)]
-    body = faces_painted(lathe(profile, stone, 10),
-                         lambda centres, _: stone * rng.uniform(0.9, 1.08, (len(centres), 1)))
-    spire = cylinder(2.2, 3.6, ROOFS[3], 10, top=0).flat().moved(y=height + 0.5)
-    slits = ring_of(3, lambda _: arch(0.5, 1.3, SHADOW).moved(0, height - 3.6, -2.38))
-    mesh = merge([body, spire, slits, _battlements(2.9, 8, stone).moved(y=height),
-                  clutter.flag(rng, height=2.8).mesh.moved(y=height + 3.6)])
-    return Prop(mesh, 3.2, Role.TALL, pillar(2.8, height))
-
-
-def fort_wall(rng, start, end):
-    """One bay of a crenellated wall."""
-    stone = weathered(STONE * 0.8, rng, 0.08)
-    wall = clutter.wall_between(start, end, 3.6, 1.1, stone)
-    merlon = clutter.wall_between(0.75 * start + 0.25 * end, 0.25 * start + 0.75 * end, 0.5, 1.25, stone * 1.1)
-    footing = clutter.wall_between(start, end, 0.8, 1.4, stone * 0.7)
-    return Prop(merge([wall, footing, merlon.moved(y=3.9)]), 0, Role.TALL, wall)
-
-
 def pier(rng, length, width=3.2):
     """Runs along +z from the origin, which is at the height of its planks."""
-    planks = [box((width + rng.uniform(-0.15, 0.15), 0.12, 0.56), weathered(WOOD_LIGHT * 0.9, rng, 0.16))
-              .turned(y=rng.uniform(-1.2, 1.2)).moved(0, -0.06, z) for z in np.arange(0.3, length, 0.62)]
-    post = lathe([(0.2, -4.5), (0.2, -0.9), (0.2, 0.25), (0.25, 0.3), (0.2, 0.45), (0.2, 0.7), (0, 0.74)],
+    planks = [box((width + rng.uniform(-0.15, 0.15), 0.12, 0.56),
+                  weathered(WOOD_LIGHT * 0.9, rng, 0.16))
+              .turned(y=rng.uniform(-1.2, 1.2)).moved(0, -0.06, z)
+              for z in np.arange(0.3, length, 0.62)]
+    post = lathe([(0.2, -4.5), (0.2, -0.9), (0.2, 0.25), (0.25, 0.3), (0.2, 0.45), (0.2, 0.7),
+                  (0, 0.74)],
                  [WOOD_DARK * 0.5, WOOD_DARK, WOOD_DARK, ROPE, WOOD, WOOD, WOOD_LIGHT], 6)
     posts = [both_sides(post.moved(width / 2, 0, z))
              for z in np.linspace(0.5, length - 0.3, round(length / 4) + 1)]
@@ -247,7 +237,8 @@ def rope_bridge(rng, start, end):
         hand = line + edge + (0, 1.15, 0)
         parts += [rope(hand[np.linspace(0, len(hand) - 1, 9).astype(int)], ROPE, 0.07)]
         parts += [rope([low + edge, high], ROPE) for low, high in zip(line[2::3], hand[2::3])]
-        parts += [cylinder(0.24, 2.8, WOOD_DARK, 6).moved(*(tip + edge)).moved(y=-1) for tip in (start, end)]
+        parts += [cylinder(0.24, 2.8, WOOD_DARK, 6).moved(*(tip + edge)).moved(y=-1)
+                  for tip in (start, end)]
         rails.append(sheet([line[::3] + edge, hand[::3]], WOOD).two_sided())
     deck = sheet([line - half, line + half], WOOD)
     return Prop(merge(parts), 0, Role.LANDMARK, merge(rails), deck)

@@ -71,7 +71,8 @@ def torch(_):
 
 
 def lantern_post(_):
-    post = merge([block(0.34, 0.5, 0.34, palette.ROCK_DARK), pole((0, 0, 0), (0, 2.8, 0), 0.07, IRON),
+    post = merge([block(0.34, 0.5, 0.34, palette.ROCK_DARK),
+                  pole((0, 0, 0), (0, 2.8, 0), 0.07, IRON),
                   cylinder(0.36, 0.3, IRON, 4, top=0).moved(y=3.25)])
     glass = lathe([(0, 2.78), (0.17, 2.8), (0.26, 3.25)], rgb("#ffe9a0"), 4)
     return Prop(post, 0.4, solid=pillar(0.18, 3), glow=glass)
@@ -106,7 +107,8 @@ def bunting(start, end):
 
 def tent(_, color=palette.RED):
     stripes = np.linspace(-1.9, 1.9, 6)
-    side = merge(sheet([[(x, y, z) for z in (near, far)] for x, y in ((0, 2.7), (1, 1.1), (2.1, -0.1))],
+    side = merge(sheet([[(x, y, z) for z in (near, far)]
+                        for x, y in ((0, 2.7), (1, 1.1), (2.1, -0.1))],
                        color if i % 2 else CANVAS).flipped()
                  for i, (near, far) in enumerate(zip(stripes, stripes[1:])))
     gable = [(-2.05, -0.1), (2.05, -0.1), (0.97, 1.1), (0, 2.65), (-0.97, 1.1)]
@@ -141,7 +143,8 @@ def cart(rng):
 
 def haystack(rng):
     profile = [(1.15, -0.1), (1.3, 0.7), (0.9, 1.6), (0, 2.2)]
-    stack = lathe(profile, palette.STRAW, 8).graded(palette.STRAW * 0.7, weathered(palette.STRAW, rng))
+    stack = lathe(profile, palette.STRAW, 8).graded(palette.STRAW * 0.7,
+                                                    weathered(palette.STRAW, rng))
     return Prop(stack + pole((0, 2, 0), (0.05, 2.8, 0), 0.05, WOOD_DARK), 1.4, solid=stack)
 
 
@@ -164,7 +167,8 @@ def anchor(_):
 def fence(rng, start, end):
     """One bay of posts and rails between two points on the ground."""
     up = np.array([0.0, 1.0, 0.0])
-    rails = [pole(start + up * y, end + up * y, 0.06, weathered(WOOD_LIGHT, rng)) for y in (0.45, 0.9)]
+    rails = [pole(start + up * y, end + up * y, 0.06, weathered(WOOD_LIGHT, rng))
+             for y in (0.45, 0.9)]
     posts = [beam(point - up * 0.2, point + up * 1.15, 0.16, WOOD) for point in (start, end)]
     return Prop(merge(rails + posts), 0, solid=wall_between(start, end, 1.0, 0.16))
 

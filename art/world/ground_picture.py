@@ -39,12 +39,14 @@ def paint(terrain, colors, lighting):
     _lay(picture, _grass(colors), grass)
     dirt = _fine(terrain.dirt) + 0.22 * _noise(0.7, 2) + 0.4 * _noise(3, 3)
     # Grass creeps back over a wide bare place.
-    dirt = np.minimum(dirt, 2.6 - 2.6 * (_noise(2.6, 18) + 0.25 * _noise(0.5, 19)))
+    regrowth = _noise(2.6, 18) + 0.25 * _noise(0.5, 19) - step(2.6, 1.8, dirt)
+    dirt = np.minimum(dirt, 2.0 - 2.6 * regrowth)
     trodden = mix(colors.dirt * 0.8, _dirt(colors), step(0.05, 0.45, dirt))
     _lay(picture, mix(picture, trodden, step(-3.5, 0.3, grass)), dirt)
     _lay(picture, _crops(colors), _fine(terrain.crops))
     _pave(picture, terrain, colors)
-    picture = mix(picture, colors.rock * 0.8, step(1.0, 1.5, _fine(fields.steepness(terrain.height))))
+    picture = mix(picture, colors.rock * 0.8,
+                  step(1.0, 1.5, _fine(fields.steepness(terrain.height))))
     return jpeg((picture * _light(terrain, lighting))[::-1])
 
 
@@ -70,7 +72,8 @@ def _lay(picture, cover, within):
 
 def _sand(terrain):
     height = _fine(terrain.height)
-    ripples = np.sin(_fine(terrain.inland) * 4.2 + 4 * _noise(3.5, 4)) * step(-0.6, 0.4, _noise(6, 5))
+    ripples = np.sin(_fine(terrain.inland) * 4.2 + 4 * _noise(3.5, 4)) * step(-0.6, 0.4,
+                                                                              _noise(6, 5))
     sand = palette.SAND * (1 + 0.06 * ripples + 0.04 * _noise(5, 6))[..., None]
     sand = mix(sand, palette.WET_SAND, 0.75 * step(0.95, 1.25, _noise(0.2, 7)))
     wet = step(0.27, 0.2, height + 0.04 * _noise(2, 8)) * step(-1.2, -0.1, height)
@@ -111,7 +114,8 @@ def _pave(picture, terrain, colors):
     tones[:, 2] *= rng.uniform(0.88, 1.1, len(stones))
     pixels = np.stack([axis[area] for axis in fields.coordinates(PIXELS)], -1)
     distance, nearest = cKDTree(stones).query(pixels, k=2)
-    stone = mix(colors.joints, tones[nearest[:, 0]], step(0.0, 0.2, distance[:, 1] - distance[:, 0]))
+    stone = mix(colors.joints, tones[nearest[:, 0]],
+                step(0.0, 0.2, distance[:, 1] - distance[:, 0]))
     picture[area] = np.where(laid[nearest[:, :1]], stone, picture[area])
 
 

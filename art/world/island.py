@@ -15,7 +15,7 @@ _CLIFF_STEEPNESS = 1.5
 class Island:
     """Positions are (x, z) from the island's centre; a yaw turns a prop's front from the south."""
 
-    def __init__(self, name, centre, terrain, colors):
+    def __init__(self, name, centre, terrain, colors, creepers=0.5):
         terrain.triangulate()
         self.name, self.centre, self.terrain, self.colors = name, centre, terrain, colors
         self.rng = np.random.default_rng(terrain.seed)
@@ -25,8 +25,8 @@ class Island:
         self.breakable_trees = []  # (model, position)
         self._taken = np.zeros((0, 3))
         self._steepness = ndimage.maximum_filter(fields.steepness(terrain.height), 5)
-        self._vistas = np.zeros(fields.X.shape, bool)
-        self._face_cliffs()
+        self.vistas = np.zeros(fields.X.shape, bool)
+        self._face_cliffs(creepers)
 
     def ground(self, x, z, above=0.0):
         return np.array([x, self.terrain.height_at(x, z) + above, z])
@@ -68,11 +68,12 @@ class Island:
 
     def vista(self, points, width):
         """Keeps trees out of a line of sight, or out of the sun's way."""
-        self._vistas |= fields.along(points)[0] < width / 2
+        self.vistas |= fields.along(points)[0] < width / 2
 
     def plant(self, make, count, where, room, **options):
         """`scatter` for trees, which stay out of vistas and back from paths."""
-        self.scatter(make, count, where * ~self._vistas * (self.terrain.reserved < -1.6), room, **options)
+        self.scatter(make, count, where * ~self.vistas * (self.terrain.reserved < -1.6), room,
+                     **options)
 
     def place(self, name, x, z, yaw=0.0, y=None, room=2.0, **extras):
         """Names a spot for the game. Here the yaw is the game's own: 0 faces +z."""
@@ -90,6 +91,8 @@ class Island:
                                                            np.cos(np.radians(angle))])
             offset = self.ground(x + out[0], z + out[1]) - camp.translation
             camp.add(Node("member", None, offset, euler(yaw=angle)))
+        for x_off, z_off in self.rng.uniform(-6, 6, (5, 2)):
+            self.put(rocks.pebbles, x + x_off, z + z_off, 60 * x_off, 0.6, color=self.colors.rock)
 
     def breakable(self, model, spots):
         for x, z in spots:
@@ -102,7 +105,7 @@ class Island:
     def _is_free(self, x, z, room):
         return (np.hypot(*(self._taken[:, :2] - (x, z)).T) > self._taken[:, 2] + room).all()
 
-    def _face_cliffs(self):
+    def _face_cliffs(self, creepers):
         """Stands columns of rock along everything too steep to walk."""
         height = self.terrain.height
         tops, feet = ndimage.maximum_filter(height, 13), ndimage.minimum_filter(height, 15)
@@ -116,4 +119,5 @@ class Island:
             rise *= self.rng.uniform(0.5, 0.75) if self.rng.random() < 0.2 else 1.0
             self.put(rocks.column, x, z, self.rng.uniform(0, 360), y=feet.flat[cell], radius=radius,
                      height=rise + 0.08, color=self.colors.rock,
-                     turf=(self.colors.grass + self.colors.lush_grass) / 2)
+                     turf=(self.colors.grass + self.colors.lush_grass) / 2,
+                     creepers=self.rng.poisson(creepers))

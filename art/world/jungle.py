@@ -14,7 +14,7 @@ COAST = [(-36, -63), (-16, -66), (-6, -58), (-5, -44), (-5, -28), (-4, -12), (-3
          (65, 27), (48, 55), (20, 69), (-12, 70), (-42, 58), (-62, 33), (-69, 0), (-67, -30),
          (-57, -53)]
 COLORS = Colors(grass=rgb("#72c24c"), lush_grass=rgb("#2f9450"), dirt=rgb("#bd8c5a"),
-                paving=ruins.OLD_STONE, joints=rgb("#5d8f48"), rock=rgb("#929c98"), paving_size=1.5)
+                paving=ruins.OLD_STONE, joints=rgb("#5d8f48"), rock=rgb("#a3a596"), paving_size=1.5)
 MONKEY_CAMP, GORILLA_CAMP, BOSS_CLEARING = (-43, -35), (38, -12), (-2, 33)
 BRIDGE_Z = -17
 STREAM = [(2, 14), (2, 9), (2, 4)]
@@ -35,8 +35,8 @@ def _terrain():
     land.clearing(*BOSS_CLEARING, 7.5, "paving")
     land.path([(-12, -52), (-15, -44), (-24, -39), (-36, -36)])
     land.ramp([(-27, -38), (-29, -28), (-28, -19), (-25, -10)])
-    land.path([(-25, -10), (-19, -13), (-14, BRIDGE_Z), (-11, BRIDGE_Z)])
-    land.path([(16, BRIDGE_Z), (22, BRIDGE_Z), (30, -14)], cover="paving")
+    land.path([(-25, -10), (-19, -13), (-14, BRIDGE_Z), (-9, BRIDGE_Z)])
+    land.path([(14, BRIDGE_Z), (22, BRIDGE_Z), (30, -14)], cover="paving")
     land.path([(40, -4), (42, 3), (39, 9)], cover="paving")
     land.ramp([(39, 9), (33, 17), (25, 23), (16, 27)], cover="paving")
     land.path([(16, 27), (9, 30)], cover="paving")
@@ -70,11 +70,12 @@ def _landing(island):
 
 
 def _gorge(island):
-    start, end = island.ground(-10.4, BRIDGE_Z, 0.08), island.ground(15, BRIDGE_Z, 0.08)
+    start, end = island.ground(-10.4, BRIDGE_Z, 0.25), island.ground(15, BRIDGE_Z, 0.25)
     island.add("bridge", buildings.rope_bridge(island.rng, start, end))
     brink = island.terrain.height_at(2, 9) + 0.3
     drop = [(2, brink - (brink + 0.3) * t * t, 3.6 - 3.4 * t) for t in np.linspace(0, 1, 7)]
-    island.moving += export.waterfall(ruins.waterfall([(2, brink, 15.5), (2, brink, 9)] + drop, 5.2),
+    island.moving += export.waterfall(ruins.waterfall([(2, brink, 15.5), (2, brink, 9)] + drop,
+                                                      5.2),
                                       ruins.water_picture(), ruins.spray(island.rng).moved(2, 0, 0))
     island.put_all(rocks.boulder, [(2, 16.5, 0, 2.2), (-1.3, 15, 50, 1.4), (5.2, 15, 100, 1.5)],
                    color=COLORS.rock, moss=COLORS.lush_grass)
@@ -96,12 +97,13 @@ def _camps(island):
     island.camp("jungle_3", "enemy_jungle_0003", *BOSS_CLEARING, members=1)
     island.put(ruins.temple, -2, 53, 0, 0.9)
     island.put(ruins.ribs, 13, 39, 30)
-    island.put_all(ruins.broken_column, [(-14, 26), (-13.5, 40, 160), (9.5, 42), (8, 22.5, 60), (-8, 20.5)])
+    island.put_all(ruins.broken_column,
+                   [(-14, 26), (-13.5, 40, 160), (9.5, 42), (8, 22.5, 60), (-8, 20.5)])
     island.put_all(clutter.torch, [(-5, 42.5, 0, 1.3), (1, 42.5, 0, 1.3), (12, 32.5), (10.5, 26)])
 
 
 def build():
-    island = Island("jungle", (-105, 175), _terrain(), COLORS)
+    island = Island("jungle", (-105, 175), _terrain(), COLORS, creepers=2)
     land = island.terrain
     island.place("detector", 0, 0, y=0, room=0, radius=80)
     _landing(island)

@@ -34,7 +34,8 @@ class _DepthMap:
         row, column = np.nonzero(faces >= 0)
         face = faces[row, column]
         first, normal = corners[face, 0], normals[face]
-        fall = (column + 0.5 - first[:, 0]) * normal[:, 0] + (row + 0.5 - first[:, 1]) * normal[:, 1]
+        fall = (column + 0.5 - first[:, 0]) * normal[:, 0] + (row
+                                                              + 0.5 - first[:, 1]) * normal[:, 1]
         self._depth = np.full(faces.shape, -np.inf)
         self._depth[row, column] = np.minimum(first[:, 2] - fall / normal[:, 2],
                                               corners[..., 2].max(axis=1)[face])

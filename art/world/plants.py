@@ -72,7 +72,8 @@ def canopy(rng, radius, greens, puffs=4, squash=0.72):
     dark, light = pick(rng, greens)
 
     def puff(size):
-        return lump((size, size * squash, size), dark, rng, roughness=0.08).graded(dark, weathered(light, rng))
+        return lump((size, size * squash, size), dark, rng,
+                    roughness=0.08).graded(dark, weathered(light, rng))
 
     skirt = ring_of(puffs, lambda _: puff(radius * rng.uniform(0.5, 0.64)).moved(
         0, rng.uniform(-0.2, 0.05) * radius, radius * 0.62), rng.uniform(0, 90))
@@ -89,7 +90,8 @@ def _broadleaf(rng, crown, height, girth, room, vines=()):
     """A crown on a trunk; from afar, a ball on a stick."""
     reach = np.ptp(crown.positions, axis=0) / 2
     ball = sphere(reach, BARK, 6, 3).graded(crown.colors.min(axis=0), crown.colors.max(axis=0))
-    far = tube([(0, 0, 0), (0, height, 0)], girth * 1.2, BARK, 3, False) + ball.moved(y=height + 0.3)
+    far = tube([(0, 0, 0), (0, height, 0)], girth * 1.2, BARK, 3, False) + ball.moved(y=height
+                                                                                      + 0.3)
     mesh = _trunk(rng, height, girth) + merge([crown, *vines]).moved(y=height)
     return Prop(mesh, room, Role.TALL, pillar(girth * 1.25, height), far=far, material="foliage")
 
@@ -110,7 +112,8 @@ def cypress(rng):
 def vine(rng, length):
     """Hangs from the origin."""
     path = [(0, 0, 0), (rng.uniform(-0.2, 0.2), -length / 2, 0.1), (0, -length, 0)]
-    return tube(path, (0.06, 0.08, 0.02), mix(palette.LEAF_DARK, palette.LEAF, (0, 0.6, 1)), 3, False)
+    return tube(path, (0.06, 0.08, 0.02), mix(palette.LEAF_DARK, palette.LEAF, (0, 0.6, 1)), 3,
+                False)
 
 
 def jungle_tree(rng):
@@ -143,12 +146,14 @@ def _bloom(color):
 def bush(rng, greens=None):
     dark, light = pick(rng, greens or ORCHARD_GREENS)
     size = rng.uniform(0.7, 1.15)
-    dome = lathe([(0.8, -0.1), (1.0, 0.45), (0.68, 1.05), (0, 1.3)], dark, 7).graded(dark * 0.6, light)
+    dome = lathe([(0.8, -0.1), (1.0, 0.45), (0.68, 1.05), (0, 1.3)], dark, 7).graded(dark * 0.6,
+                                                                                     light)
     parts = [roughened(dome, rng, 0.08).scaled(scale).moved(x, 0, z)
              for scale, x, z in ((0.85, 0, 0), (0.62, 0.85, 0.2), (0.5, -0.55, 0.6))]
     if rng.random() < 0.5:
         bloom = _bloom(pick(rng, PETALS))
-        parts.append(ring_of(4, lambda i: bloom.moved(y=0.85).turned(z=25 + 30 * (i % 2)).moved(y=0.28)))
+        parts.append(ring_of(4, lambda i: bloom.moved(y=0.85).turned(z=25 + 30 * (i % 2))
+                             .moved(y=0.28)))
     return Prop(merge(parts).scaled(size), size)
 
 
@@ -168,8 +173,10 @@ def flame_flower(rng):
 
 def _blades(rng, count, height, width, root, tip):
     def blade(_):
-        top = (rng.uniform(-0.1, 0.1), height * rng.uniform(0.65, 1.1), height * rng.uniform(0.2, 0.5))
-        return build([(-width, -0.03, 0.05), (width, -0.03, 0.05), top], [(0, 1, 2)], [root, root, tip])
+        top = (rng.uniform(-0.1, 0.1), height * rng.uniform(0.65, 1.1),
+               height * rng.uniform(0.2, 0.5))
+        return build([(-width, -0.03, 0.05), (width, -0.03, 0.05), top], [(0, 1, 2)],
+                     [root, root, tip])
 
     return ring_of(count, blade)
 

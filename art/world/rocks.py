@@ -3,7 +3,7 @@
 import numpy as np
 
 from kit import palette
-from kit.mesh import lathe, merge, polygon, sheet, sphere, tube
+from kit.mesh import build, lathe, merge, polygon, sheet, sphere, tube
 from kit.palette import mix, rgb
 from world.fields import step
 from world.prop import Prop, Role, block, both_sides, faces_painted, lump, roughened, weathered
@@ -21,12 +21,22 @@ def boulder(rng, color=palette.ROCK, moss=None, role=Role.SMALL):
 
 
 def pebbles(rng, color=palette.ROCK):
-    stones = [lump((size, size * 0.6, size), weathered(color, rng), rng, 5, 2).moved(x, 0.03, z)
+    stones = [lump((size, size * 0.6, size), weathered(color, rng), rng, 5, 3).moved(x, 0.08, z)
               for size, x, z in ((0.3, 0, 0), (0.17, 0.45, 0.2))]
     return Prop(merge(stones).flat(), 0.4, Role.COVER)
 
 
-def column(rng, radius, height, color, turf):
+def _creeper(rng, color, length):
+    """A string of leaves that hangs from the origin and faces +x."""
+    def leaf(y):
+        half, sway = 0.5 - 0.25 * y / length, rng.uniform(-0.15, 0.15)
+        corners = [(0, -y, sway - half), (0, -y, sway + half), (0.2, -y - 1.1, sway)]
+        return build(corners, [(0, 1, 2)], np.outer((0.7, 0.7, 1.3), color))
+
+    return merge(leaf(y) for y in np.arange(0, length, 0.75))
+
+
+def column(rng, radius, height, color, turf, creepers):
     """A stack of rock that stands on the origin, banded, under a cap of turf."""
     stone = weathered(color, rng, 0.16)
     waist = rng.uniform(0.35, 0.6) * height
@@ -36,8 +46,11 @@ def column(rng, radius, height, color, turf):
                                                         centres[:, 1] > waist))
     lip = [(radius * 1.14, height - 0.75), (radius * 1.02, height - 0.1), (0, height)]
     cap = lathe(lip, [turf * 0.62, turf * 0.95, turf], 5)
-    mesh = shaft + roughened(cap, rng, (0.1, 0.07, 0.1))
-    return Prop(mesh, radius, Role.ROCK, mesh)
+    solid = shaft + roughened(cap, rng, (0.1, 0.07, 0.1))
+    hanging = [_creeper(rng, turf, rng.uniform(0.3, 0.7) * height)
+               .moved(radius * 1.12, height - 0.6, 0)
+               .turned(y=rng.uniform(0, 360)) for _ in range(creepers)]
+    return Prop(merge([solid] + hanging), radius, Role.ROCK, solid)
 
 
 def starfish(rng):
@@ -52,7 +65,8 @@ def shell(rng):
     angle = np.radians(np.linspace(-60, 60, 6))
     rim = np.stack([0.26 * np.sin(angle), np.resize([0.03, 0.08], 6), 0.26 * np.cos(angle)], -1)
     color = mix(palette.WHITE, palette.PINK, rng.random())
-    return Prop(sheet([np.full((6, 3), (0, 0.08, 0)), rim], [[color * 0.7], [color]]), 0.2, Role.COVER)
+    return Prop(sheet([np.full((6, 3), (0, 0.08, 0)), rim], [[color * 0.7], [color]]), 0.2,
+                Role.COVER)
 
 
 def driftwood(rng):

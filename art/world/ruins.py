@@ -24,7 +24,8 @@ def _ashlar(rng, width, height, depth):
 
 def _stack(rng, drums):
     return merge([_ashlar(rng, 1.7, 0.9, 1.7).moved(y=-0.4)]
-                 + [_ashlar(rng, 1.15, 1.06, 1.15).turned(y=rng.uniform(-9, 9)).moved(y=0.5 + 1.1 * i)
+                 + [_ashlar(rng, 1.15, 1.06, 1.15).turned(y=rng.uniform(-9, 9))
+                    .moved(y=0.5 + 1.1 * i)
                     for i in range(drums)])
 
 
@@ -38,7 +39,8 @@ def gateway(rng):
     legs = [_stack(rng, 4).moved(x=x) for x in (-3, 3)]
     lintel = [_ashlar(rng, 8.4, 0.9, 1.6).moved(y=4.9), _ashlar(rng, 4.6, 0.8, 1.3).moved(y=5.8),
               clutter.disc(0.6, palette.GOLD).moved(0, 5.7, -0.9)]
-    vines = [plants.vine(rng, rng.uniform(1.2, 2.6)).moved(x, 5.2, -0.85) for x in (-3.4, -1.8, 1.4, 2.4)]
+    vines = [plants.vine(rng, rng.uniform(1.2, 2.6)).moved(x, 5.2, -0.85)
+             for x in (-3.4, -1.8, 1.4, 2.4)]
     return Prop(merge(legs + lintel + vines), 0, Role.TALL, both_sides(pillar(0.85, 5).moved(x=3)))
 
 
@@ -51,13 +53,16 @@ def ruined_wall(rng):
 def ape_idol(rng):
     """A carved ape's head with jade eyes."""
     ear = _ashlar(rng, 0.7, 1.1, 0.6).moved(1.7, 1.7, 0)
-    eye = panel(0.75, 0.6, SHADOW).moved(0.65, 2.0, -1.3) + panel(0.36, 0.36, JADE).moved(0.62, 2.1, -1.34)
+    eye = panel(0.75, 0.6, SHADOW).moved(0.65, 2.0, -1.3) + panel(0.36, 0.36, JADE).moved(0.62, 2.1,
+                                                                                          -1.34)
     fang = extrude([(-0.16, 0), (0.16, 0), (0, 0.5)], 0.14, palette.WHITE).moved(0.6, 0.75, -1.85)
     mesh = merge([_ashlar(rng, 3.4, 0.9, 3).moved(y=-0.5), _ashlar(rng, 2.8, 3.1, 2.4).moved(y=0.4),
-                  _ashlar(rng, 3.0, 0.45, 0.8).moved(0, 2.65, -1.15), _ashlar(rng, 1.8, 0.6, 1.7).moved(y=3.5),
+                  _ashlar(rng, 3.0, 0.45, 0.8).moved(0, 2.65, -1.15), _ashlar(rng, 1.8, 0.6, 1.7)
+                  .moved(y=3.5),
                   _ashlar(rng, 2.1, 1.35, 0.9).moved(0, 0.45, -1.3),
                   panel(1.6, 0.26, SHADOW).moved(0, 0.75, -1.83),
-                  both_sides(merge([ear, eye, fang, panel(0.2, 0.18, SHADOW).moved(0.22, 1.45, -1.83)]))])
+                  both_sides(merge([ear, eye, fang, panel(0.2, 0.18, SHADOW)
+                                    .moved(0.22, 1.45, -1.83)]))])
     return Prop(mesh, 2.3, Role.TALL, block(3, 3.8, 2.8))
 
 
@@ -68,7 +73,8 @@ def temple(rng):
         solids.append(block(side, 2.6, side).moved(y=2 * level - 0.6))
         tiers += [_ashlar(rng, side - 0.5, 2.2, side - 0.5).tinted(0.8).moved(y=2 * level - 0.6),
                   _ashlar(rng, side, 0.45, side).moved(y=2 * level + 1.55)]
-        tiers += [both_sides(panel(0.9, 0.8, JADE * 0.45).moved(x, 2 * level + 0.4, 0.15 - side / 2))
+        tiers += [both_sides(panel(0.9, 0.8, JADE * 0.45)
+                             .moved(x, 2 * level + 0.4, 0.15 - side / 2))
                   for x in np.arange(3.6, side / 2 - 0.6, 1.7)]
     steps = [block(4.4, 0.5, 8 - 0.62 * i, weathered(OLD_STONE, rng, 0.06))
              .moved(0, 0.5 * i - 0.02, -8.5 + 0.31 * i) for i in range(12)]
@@ -113,6 +119,7 @@ def water_picture():
 
 def spray(rng):
     """Foam where the fall meets the sea."""
-    puffs = [lump(rng.uniform(0.6, 1.1), palette.WHITE, rng, 6, 4).graded(rgb("#a8e6f2"), palette.WHITE)
+    puffs = [lump(rng.uniform(0.6, 1.1), palette.WHITE, rng, 6, 4)
+             .graded(rgb("#a8e6f2"), palette.WHITE)
              .moved(x, 0.1, rng.uniform(-1.0, 0.3)) for x in np.linspace(-2.6, 2.6, 8)]
     return merge(puffs)

@@ -47,29 +47,34 @@ def _hamlet(island):
     island.place("boat_seller", -3.5, -23.2, yaw=215)
     island.place("boat_spawn", 16.4, -28, yaw=180, y=0, room=8)
     island.put(buildings.stall, -17.4, -28.6, -50)
-    for x, z, yaw, scale, paint in ((-21, -19, -35, 1.15, palette.TEAL), (-19, -39.5, -75, 0.9, palette.RED),
-                                    (-31, -21, -20, 1.0, palette.YELLOW), (-33, -35, -100, 1.0, palette.BLUE),
-                                    (-5.5, -12, 35, 0.85, palette.RED)):
+    for x, z, yaw, scale, paint in ((-21, -19, -35, 1.15, palette.TEAL),
+                                    (-19, -39.5, -75, 0.9, palette.RED),
+                                    (-31, -21, -20, 1.0, palette.YELLOW),
+                                    (-33, -35, -100, 1.0, palette.BLUE),
+                                    (-23, -10.5, -40, 0.85, palette.RED)):
         island.put(buildings.hut, x, z, yaw, scale, paint=paint)
     island.put(buildings.pier, -4.5, -26, 90, y=0.8, length=15.5)
     island.put(buildings.pier, 12.7, -22.5, 180, y=0.81, length=9, width=3.6)
     island.put(clutter.stores, 12.3, -23.6, 0, 0.8, y=0.8)
     island.put(clutter.barrel, 3, -25, y=0.8)
-    island.put(clutter.flag, -5, -20.5, 10, color=palette.RED)
+    island.put(clutter.flag, -4, -20.5, 10, color=palette.RED)
     island.put(clutter.campfire, -25.5, -33)
     island.put(boats.beached_boat, -2.6, -33.5, 65)
     island.put(clutter.anchor, -5.2, -18.2, 20)
+    island.put(clutter.stores, -5.5, -13, 30)
     island.put(clutter.signpost, -14.6, -13, 10)
     island.put_all(clutter.stores, [(-20.5, -25, 200), (-36, -30, 80)])
     island.put_all(clutter.barrel, [(-16.6, -33.4), (-17.5, -34.1), (-5.6, -28.6)])
     island.put_all(clutter.torch, [(-9, -22), (-15, -21), (-8.6, -7), (-13.6, -6)])
     island.put_all(plants.palm, [(-15.8, -17, 200), (-15.5, -36.5, 170, 0.9),
-                                 (-24, -25, 90, 1.1), (2.5, -4.5, 0, 0.9), (-1.6, -8, 0, 0.75), (-17, -44.5, -10, 0.9)])
+                                 (-24, -25, 90, 1.1), (2.5, -4.5, 0, 0.9), (-1.6, -8, 0, 0.75),
+                                 (-17, -44.5, -10, 0.9)])
     island.put_all(rocks.starfish, [(-4.6, -39.5), (-10.6, -37.4, 30, 0.8)])
     island.put_all(rocks.shell, [(-5.5, -36.6, 200), (-11.4, -41.2, 120), (-3.6, -41.8, 60)])
     island.put(rocks.driftwood, -3.2, -37.6, 50, 0.8)
     island.vista([(-8, -52), (-3, 24)], 13)
-    island.add("bunting", clutter.bunting(island.ground(-5, -20.5, 4.3), island.ground(-19, -20, 4.6)))
+    island.add("bunting",
+               clutter.bunting(island.ground(-4, -20.5, 4.3), island.ground(-19, -20, 4.6)))
 
 
 def _camps(island):

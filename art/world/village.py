@@ -4,7 +4,7 @@ import numpy as np
 
 from kit import palette
 from kit.palette import rgb
-from world import boats, buildings, clutter, export, fields, nature, plants
+from world import boats, buildings, clutter, export, fields, fort, nature, plants
 from world.ground_picture import Colors
 from world.island import Island
 from world.terrain import Terrain
@@ -16,6 +16,11 @@ COLORS = Colors(grass=rgb("#aed65a"), lush_grass=rgb("#6bb84c"), dirt=rgb("#d9ae
                 paving=rgb("#e2d2b6"), joints=rgb("#a08c74"), rock=rgb("#c4bab0"), paving_size=0.8)
 FARM_CAMP, WHARF_CAMP, BOSS_YARD = (-44, -10), (44, -4), (14, 42)
 SQUARE = (-2, -20)
+# (x, z, yaw, storeys)
+HOUSES = [(-12, -35.5, -70, 1), (5.5, -29.5, 60, 1), (14, -24, 20, 2), (-17.5, -26, -80, 2),
+          (-20.5, -39, -10, 2), (-16, -9.5, -40, 2), (10.5, -8, 35, 2), (-26, -22.5, 170, 1),
+          (25, -20, 160, 1), (20.5, -6, 20, 1), (-25.5, -6.5, -15, 1), (-29, -46, -40, 1),
+          (14.5, 12.5, 20, 1), (27, 17, 15, 2), (-17, 36, -30, 2)]
 WHEAT_FIELD = [(-45, 16), (-34, 14), (-31, 26), (-36, 36), (-46, 30)]
 PUMPKIN_PATCH = [(-47, -36), (-37, -38), (-35, -28), (-46, -26)]
 
@@ -24,7 +29,8 @@ def _terrain():
     land = Terrain(COAST, beach_width=6, seed=300)
     land.terrace([(-50, 12), (-34, 6), (-16, 4), (4, 5), (24, 9), (44, 16), (51, 30), (40, 50),
                   (22, 61), (-2, 63), (-28, 54), (-48, 36)], 5.8)
-    land.terrace([(-6, 34), (2, 26), (16, 24), (30, 29), (35, 43), (26, 57), (8, 60), (-5, 52)], 9.6)
+    land.terrace([(-6, 34), (2, 26), (16, 24), (30, 29), (35, 43), (26, 57), (8, 60), (-5, 52)],
+                 9.6)
     land.terrace([(47, -47), (54, -50), (60, -42), (58, -33), (49, -34)], 4.2)
     land.knoll(-17, 19, 13, 1.4)
     land.clearing(*SQUARE, 10, "paving")
@@ -53,7 +59,7 @@ def _harbour(island):
     island.terrain.reserve(-3, -54, 5)
     island.place("quest_giver", -5.2, -38.5, yaw=170)
     island.place("boat_seller", 4.2, -40, yaw=215)
-    island.place("boat_spawn", 22, -54, yaw=180, y=0, room=8)
+    island.place("boat_spawn", 23, -53, yaw=180, y=0, room=8)
     island.put(buildings.pier, 4.5, -44.5, 115, y=0.85, length=17)
     island.put(buildings.pier, 27, -33.5, 180, y=0.85, length=15)
     island.vista([(-3, -56), (-17, 19)], 12)
@@ -62,23 +68,22 @@ def _harbour(island):
     island.put(buildings.lighthouse, 54, -43, 150)
     island.put_all(boats.beached_boat, [(-18, -56, 200), (17, -37.5, 150)])
     island.put_all(clutter.stores, [(7.5, -32.5, 30), (-9.5, -42.3, 0), (22, -27, 160)])
+    island.vista([(-10, -58), (-5, -48)], 12)
     island.put(clutter.anchor, 13, -37.5, -20)
 
 
 def _town(island):
-    for x, z, yaw, storeys in ((-12, -35.5, -70, 1), (-20.5, -39, -10, 2), (5.5, -29.5, 60, 1),
-                               (-17.5, -26, -80, 2), (14, -24, 20, 2), (-16, -9.5, -40, 2),
-                               (10.5, -8, 35, 2), (-26, -22.5, 170, 1), (-25.5, -6.5, -15, 1),
-                               (20.5, -6, 20, 1), (25, -20, 160, 1), (-29, -46, -40, 1),
-                               (13, 12.5, 20, 1), (27, 17, 15, 2), (-17, 36, -30, 2)):
-        island.put(buildings.house, x, z, yaw, storeys=storeys, width=island.rng.uniform(5.2, 6.2))
+    for number, (x, z, yaw, storeys) in enumerate(HOUSES):
+        island.put(buildings.house, x, z, yaw, number=number, storeys=storeys,
+                   width=island.rng.uniform(5.2, 6.2))
     island.put(buildings.fountain, *SQUARE)
     for x, z, yaw, color in ((-9, -13.5, -45, palette.RED), (4.4, -13, 40, palette.BLUE),
                              (-10, -24.5, -115, palette.ORANGE), (6.6, -22.5, 100, palette.TEAL)):
         island.put(buildings.stall, x, z, yaw, color=color)
     island.put_all(clutter.lantern_post, [(-6.6, -43), (0.8, -37), (-6, -30), (-5, -9), (1, -9),
                                           (-3.6, 10), (12, -32), (-20, -14.4), (18, -12.4)])
-    for start, end in (((-9, -34), (3.6, -29.5)), ((-14, -11), (8.5, -9.5)), ((-15, -25), (11.5, -23))):
+    for start, end in (((-9, -34), (3.6, -29.5)), ((-14, -11), (8.5, -9.5)),
+                       ((-15, -25), (11.5, -23))):
         island.add("bunting", clutter.bunting(island.ground(*start, 5.6), island.ground(*end, 5.0)))
     island.put_all(clutter.barrel, [(-7.6, -31.5), (9.5, -19.5), (-12, -15.6), (1.8, -32)])
     island.put_all(plants.round_tree, [(-7.5, -4), (4, -3, 90)], greens=plants.BLOSSOM)
@@ -87,13 +92,16 @@ def _town(island):
 def _farms(island):
     island.put(buildings.windmill, -17, 19, -15)
     hub = island.ground(-17, 19)
-    island.moving.append(export.windmill(buildings.windmill_sails(), hub, -15, buildings.WINDMILL_HUB))
-    for outline, crop, spacing in ((WHEAT_FIELD, plants.wheat, 0.7), (PUMPKIN_PATCH, plants.pumpkin, 2.1)):
+    island.moving.append(export.windmill(buildings.windmill_sails(), hub, -15,
+                                         buildings.WINDMILL_HUB))
+    for outline, crop, spacing in ((WHEAT_FIELD, plants.wheat, 0.7),
+                                   (PUMPKIN_PATCH, plants.pumpkin, 2.1)):
         within = fields.inside(outline)
         for x in np.arange(-49, -30, 1.4):
             for z in np.arange(-40, 40, spacing):
                 if fields.sample(within, x, z) > 0.5:
-                    island.put(crop, x + 0.35, z, island.rng.uniform(0, 360), island.rng.uniform(0.8, 1.2))
+                    island.put(crop, x + 0.35, z, island.rng.uniform(0, 360),
+                               island.rng.uniform(0.8, 1.2))
     island.line(clutter.fence, [(-49, -38), (-42, -40.5), (-34.5, -39)])
     island.line(clutter.fence, [(-29.5, 17), (-28.5, 27), (-33, 38)])
     island.put(clutter.cart, -24.5, 16, 60)
@@ -101,7 +109,7 @@ def _farms(island):
 
 def _camps(island):
     island.camp("pirate_village_1", "enemy_village_0001", *FARM_CAMP)
-    island.put(buildings.house, -56.5, -5, -70, storeys=1, width=7, depth=6)
+    island.put(buildings.house, -56.5, -5, -70, number=3, storeys=1, width=7, depth=6)
     island.put_all(clutter.haystack, [(-53, -17), (-50, -20.5, 0, 0.8), (-49, 1), (-25, 23)])
     island.put(clutter.cart, -35, -19.5, 110)
     island.put(clutter.flag, -33.5, -8, color=palette.RED)
@@ -119,12 +127,13 @@ def _camps(island):
     def rampart(bearing):
         return x + 14 * np.sin(np.radians(bearing)), z + 14 * np.cos(np.radians(bearing))
 
-    island.line(buildings.fort_wall, [rampart(bearing) for bearing in range(-150, 151, 30)], 4.2)
-    island.put_all(buildings.fort_tower, [rampart(bearing) for bearing in (-155, 155, -70, 70)])
-    island.put(buildings.fort_tower, *rampart(0), 0, 1.35, height=10)
+    island.line(fort.wall, [rampart(bearing) for bearing in range(-150, 151, 30)], 4.2)
+    island.put_all(fort.tower, [rampart(bearing) for bearing in (-155, 155, -70, 70)])
+    island.put(fort.tower, *rampart(0), 0, 1.35, height=10)
+    island.put(fort.throne, 14, 51.8)
     island.put_all(clutter.cannon, [(6, 50, -40), (22, 50, 40)])
     island.put_all(clutter.stores, [(3.5, 39, 90), (24.5, 38, -90)])
-    island.put_all(clutter.torch, [(10.5, 51.5, 0, 1.3), (17.5, 51.5, 0, 1.3)])
+    island.put_all(clutter.torch, [(8.6, 52, 0, 1.3), (19.8, 52, 0, 1.3)])
 
 
 def build():

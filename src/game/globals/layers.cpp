@@ -15,7 +15,7 @@ void ApplyCollisionMatrix(World& world) {
   matrix.Join(kSkill, MaskOf(kPlayer, kEnemy, kBoat, kTree, kDebris));
   matrix.Join(kInteractZone, MaskOf(kInteractable));
   matrix.Join(kDebris, kSceneryMask | MaskOf(kDebris));
-  matrix.Join(kSeeThrough, MaskOf(kDefault, kMultiMaterialProp, kTree));
+  matrix.Join(kSeeThrough, MaskOf(kOccluder, kMultiMaterialProp));
 }
 
 }  // namespace isles::layers
