@@ -7,6 +7,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/ui/sprite.hpp"
+#include "game/combat/enemies/boss_skills.hpp"
 #include "game/combat/skills/dash.hpp"
 #include "game/combat/skills/hand_combat.hpp"
 #include "game/combat/skills/hitbox_collider.hpp"
@@ -59,6 +60,8 @@ PartBuilder BuilderOf(const DataNode& kind) {
       {"spin", AddPart<F_Spin_SBOP_NormalAttack>},
       {"spin_dash", AddPart<F_Spin_SBOP_SkillFirst>},
       {"spin_burst", AddPart<F_Spin_SBOP_SkillSecond>},
+      {"boss_blade", AddPart<SBOP_BossGrimbo_SkillFirst>},
+      {"boss_grab", AddPart<SBOP_BossKingGorilla_SkillFirst>},
   });
 }
 

@@ -3,6 +3,7 @@
 #include "content/scenes/start_order.hpp"
 #include "engine/animation/animator_hooks.hpp"
 #include "engine/scene/world.hpp"
+#include "game/combat/ai/enemy_tasks.hpp"
 #include "game/globals/layers.hpp"
 #include "game/locomotion/state_hooks.hpp"
 
@@ -12,7 +13,7 @@ void InstallContent(World& world) {
   SetStartOrder(world.hook_order());
   layers::ApplyCollisionMatrix(world);
   RegisterLocomotionHooks(world.Get<AnimatorHooks>());
-  // PENDING(enemies): register the tree tasks
+  AddEnemyTasks(world.Get<bt::TaskRegistry>());
 
   auto& scenes = world.Get<SceneLoader>();
   scenes.Register(std::string(kLoadingScene), LoadingSceneRecipe());

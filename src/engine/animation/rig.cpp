@@ -10,13 +10,12 @@ namespace {
 
 Quat ToQuat(const Vec4& v) { return {v.w, v.x, v.y, v.z}; }
 
-// Between poses this close, a normalised straight blend cannot be told from a spherical one.
+}  // namespace
+
 Quat BlendRotation(const Quat& from, const Quat& to, float weight) {
   const float toward = glm::dot(from, to) < 0.0F ? -weight : weight;
   return glm::normalize(from * (1.0F - weight) + to * toward);
 }
-
-}  // namespace
 
 Vec4 SampleChannel(const AnimationChannel& channel, float seconds) {
   const auto after = static_cast<std::size_t>(std::ranges::upper_bound(channel.times, seconds) -

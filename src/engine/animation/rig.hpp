@@ -20,6 +20,8 @@ struct BonePose {
 // One entry for each bone of a `Rig`.
 using Pose = std::vector<BonePose>;
 
+// A straight blend, normalised: between close rotations it cannot be told from a spherical one.
+Quat BlendRotation(const Quat& from, const Quat& to, float weight);
 // The value of a channel, held before its first key and after its last.
 Vec4 SampleChannel(const AnimationChannel& channel, float seconds);
 // Moves `pose` toward `other` by `weight`. Bones that only one of them has stay as they are.

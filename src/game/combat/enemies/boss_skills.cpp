@@ -1,0 +1,72 @@
+#include "game/combat/enemies/boss_skills.hpp"
+
+#include "game/entity/entity_base.hpp"
+
+namespace isles {
+namespace {
+
+constexpr int kSkillAnimation = 4;
+constexpr float kEffectDelaySeconds = 0.2F;
+constexpr float kBladeKnockbackForce = 200.0F;
+constexpr float kGrabLiftForce = 2.05F;
+
+}  // namespace
+
+void SBOP_BossGrimbo_SkillFirst::PlayAnimation(bool /*isCrossfade*/) {
+  PlayKitAnimation(kSkillAnimation);
+}
+
+void SBOP_BossGrimbo_SkillFirst::PlayParticle() { ShowEffectAfter(kEffectDelaySeconds); }
+
+void SBOP_BossGrimbo_SkillFirst::UseSkill() {
+  // Nothing else aims an enemy's skill, and a knockback goes along the aim.
+  arrow_skill_direction = owner().transform().forward();
+  FaceAim();
+  Launch(arrow_skill_direction);
+}
+
+void SBOP_BossGrimbo_SkillFirst::Hit(EntityBase& target, const Vec3& hit_pos,
+                                     bool isEnterCollision) {
+  Strike(target, hit_pos, isEnterCollision, /*isDamageKnockback=*/true);
+  KnockbackSkill_SO::KnockbackTarget(
+      *this, target, /*isEndSkillAfterKnocback=*/false, isEnterCollision, kBladeKnockbackForce,
+      /*isOnlyUpForce=*/false, /*isPlusUpForce=*/false, MyForceMode::OldForce);
+}
+
+void SBOP_BossKingGorilla_SkillFirst::PlayAnimation(bool /*isCrossfade*/) {
+  PlayKitAnimation(kSkillAnimation);
+}
+
+void SBOP_BossKingGorilla_SkillFirst::PlayParticle() { ShowEffectAfter(kEffectDelaySeconds); }
+
+void SBOP_BossKingGorilla_SkillFirst::DuringSkill(float /*deltaTime*/) {
+  targets_after_hit_.Lift(*this, kGrabLiftForce);
+  TurnTowardAim();
+}
+
+void SBOP_BossKingGorilla_SkillFirst::Hit(EntityBase& target, const Vec3& /*hit_pos*/,
+                                          bool isEnterCollision) {
+  if (!isEnterCollision) return;
+  if (!targets_after_hit_.Contains(target)) {
+    targets_after_hit_.Add(target);
+    target.ApplyEffect(HumanStatus::Stunt);
+  }
+  StrikeOverTime(target, isEnterCollision, kNoSound);
+}
+
+void SBOP_BossKingGorilla_SkillFirst::FullEndSkill() {
+  SkillBaseObjectPart::FullEndSkill();
+  LetGo();
+}
+
+void SBOP_BossKingGorilla_SkillFirst::ResetSkill() {
+  SkillBaseObjectPart::ResetSkill();
+  LetGo();
+}
+
+void SBOP_BossKingGorilla_SkillFirst::LetGo() {
+  for (EntityBase* target : targets_after_hit_) target->ClearEffect(HumanStatus::Stunt);
+  targets_after_hit_.Clear();
+}
+
+}  // namespace isles
