@@ -113,12 +113,12 @@ def _dashes():
 
 
 def _swim():
-    """A crawl with the head held up, for a surface 0.9 m above the feet's place."""
+    """A crawl with the head held up, for a surface one metre above the feet's place."""
     def beat(left, right, roll, kick):
         return dict(hand_l=left, hand_r=right, chest=(-10, roll, 0), body=(0, roll * 0.5, 0),
                     foot_l=(0, 0.05, 0.16 * kick, 60, 0), foot_r=(0, 0.05, -0.16 * kick, 60, 0))
 
-    afloat = {**REST, "whole": (66, 0, 0), "head": (-56, 0, 0), "shift": (0, 0.2, -0.2),
+    afloat = {**REST, "whole": (66, 0, 0), "head": (-56, 0, 0), "shift": (0, 0.33, -0.2),
               "cape": (14,)}
     return cycle(afloat, 1.0, *both_sides(
         beat((48, 58, 1), (110, -62, 0.95), 16, 1), beat((18, 12, 0.95), (135, -15, 0.8), 22, -1),
@@ -127,7 +127,7 @@ def _swim():
 
 def _tread():
     def beat(sweep, bob, left, right):
-        return dict(shift=(0, bob - 0.04, 0), foot_l=(0.04, *left, 30, 10),
+        return dict(shift=(0, bob, 0), foot_l=(0.04, *left, 30, 10),
                     foot_r=(0.04, *right, 30, 10), **hands(sweep, -4, 0.92))
 
     return cycle({**REST, "body": (8, 0, 0), "head": (-6, 0, 0), "cape": (50,)}, 1.4,
@@ -143,7 +143,7 @@ def reactions(stance):
                   head=(-16, 28, -12), hand_l=(55, -5, 0.85), hand_r=(105, -20, 0.9))
     flinches = {name: keyed(stance, (0.06, pose), (0.18, between(stance, pose, 0.7)), (0.4, stance))
                 for name, pose in (("L_Hit", struck), ("R_Hit", mirrored(struck)))}
-    thrown = dict(whole=(-38, 0, 0), shift=(0, 0.2, -0.2), hips=(0, 0, 0), body=(-8, 0, 0),
+    thrown = dict(whole=(-38, 0, 0), shift=(0, 0.33, -0.2), hips=(0, 0, 0), body=(-8, 0, 0),
                   chest=(-12, 0, 0), head=(-22, 0, 8), **hands(45, 15, 1),
                   **feet(0.06, 0.1, 0.12, 25))
     flat = dict(whole=(-84, 0, 0), shift=(0, -0.4, -0.45), body=(0, 0, 0), chest=(4, 0, 0),
