@@ -1,6 +1,7 @@
 #include "play/play_test.hpp"
 
 #include <fstream>
+#include <stdexcept>
 
 namespace isles {
 namespace {
@@ -8,6 +9,9 @@ namespace {
 constexpr float kLongestLoadSeconds = 20.0F;
 constexpr float kSettleSeconds = 1.0F;
 constexpr float kTransitionSeconds = 0.5F;
+constexpr float kStreamingSeconds = 1.5F;
+// As the camera sees it: nearer, a little to the side, and above any slope.
+constexpr Vec3 kBeforeAnEntity{1.0F, 0.8F, -1.6F};
 constexpr int kWaitsForAControl = 4;
 
 }  // namespace
@@ -55,6 +59,25 @@ void PlayTest::Press(std::string_view name, std::string_view text) {
     present += " " + control.name + "(" + control.text + ")";
   }
   ADD_FAILURE() << "No control " << name << "(" << text << ") among" << present;
+}
+
+app::GameState::Entity PlayTest::Approach(std::string_view kind, int island) {
+  const auto find = [&] {
+    for (const app::GameState::Entity& entity : State().entities) {
+      if (entity.kind == kind && entity.island == island) return entity;
+    }
+    throw std::invalid_argument("The island has no " + std::string(kind));
+  };
+  game().PlacePlayer(find().position + FromYaw(State().camera_yaw) * kBeforeAnEntity);
+  game().StepSeconds(kStreamingSeconds);
+  return find();
+}
+
+void PlayTest::Visit(std::string_view kind, int island) {
+  const std::optional<Vec2> point = Approach(kind, island).screen;
+  ASSERT_TRUE(point) << kind << " is out of view";
+  fingers().TapAt(*point);
+  game().StepSeconds(kTransitionSeconds);
 }
 
 bool PlayTest::CanPress(std::string_view name, std::string_view text) {

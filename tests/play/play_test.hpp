@@ -48,6 +48,10 @@ class PlayTest : public testing::Test {
   // Waits a moment for the control to come, presses it, and waits for what it opens. It fails the
   // test if there is none of that name whose text contains `text`.
   void Press(std::string_view name, std::string_view text = {});
+  // Puts the player in front of the first entity of that kind on the island, and lets all settle.
+  app::GameState::Entity Approach(std::string_view kind, int island = 0);
+  // Approaches a seller or a quest giver, and taps them.
+  void Visit(std::string_view kind, int island = 0);
   bool CanPress(std::string_view name, std::string_view text = {});
   // Whether a visible label contains `text`.
   bool Shows(std::string_view text);

@@ -1,6 +1,8 @@
 #include "app/harness/game_state.hpp"
 
 #include "content/scenes/scenes.hpp"
+#include "content/world/islands.hpp"
+#include "engine/input/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_scene.hpp"
 #include "engine/scene/world.hpp"
@@ -8,6 +10,8 @@
 #include "game/items/item.hpp"
 #include "game/player/player_character.hpp"
 #include "game/player/player_gold_manager.hpp"
+#include "game/shops/sellers.hpp"
+#include "game/world/gold_chest.hpp"
 #include "services/local/card_stage.hpp"
 
 namespace isles::app {
@@ -32,6 +36,46 @@ GameState::Player ReadPlayer(const PlayerCharacter& player) {
   return state;
 }
 
+int NearestIsland(World& world, const Vec3& position) {
+  const auto& islands = world.Get<Islands>().all;
+  const auto distance = [&position](const Island& island) {
+    return glm::distance(island.Place("spawn").transform().position(), position);
+  };
+  return static_cast<int>(std::ranges::min_element(islands, {}, distance) - islands.begin());
+}
+
+std::optional<Vec2> ScreenPointOf(Object& object) {
+  constexpr Vec3 kAboveItsFeet{0.0F, 0.8F, 0.0F};
+  World& world = object.world();
+  const Camera* camera = world.Get<RenderScene>().MainCamera();
+  if (camera == nullptr || !object.active()) return std::nullopt;
+  const Vec3 point = camera->WorldToScreenPoint(object.transform().position() + kAboveItsFeet);
+  const Rect screen{Vec2(0.0F), world.Get<Screen>().size()};
+  if (point.z <= 0.0F || !screen.Contains(point)) return std::nullopt;
+  return Vec2(point);
+}
+
+GameState::Entity Describe(Object& object, const std::string& kind) {
+  const Vec3 position = object.transform().position();
+  return {.object = &object,
+          .id = kind,
+          .name = object.name,
+          .kind = kind,
+          .island = NearestIsland(object.world(), position),
+          .active = object.active(),
+          .position = position,
+          .screen = ScreenPointOf(object)};
+}
+
+// Every object that has a `Marker`, numbered from 1 in scene order.
+template <typename Marker>
+void ListAll(World& world, const std::string& kind, std::vector<GameState::Entity>& entities) {
+  int number = 0;
+  for (const Marker* marker : world.FindAll<Marker>()) {
+    entities.emplace_back(Describe(marker->object(), kind)).id += "_" + std::to_string(++number);
+  }
+}
+
 }  // namespace
 
 GameState ReadGameState(World& world) {
@@ -40,7 +84,10 @@ GameState ReadGameState(World& world) {
   if (state.scene != kGameScene) return state;
   state.time_scale = world.clock().time_scale();
   state.player = ReadPlayer(*world.FindAll<PlayerCharacter>().at(0));
-  // PENDING(lead): the quest and the entities
+  ListAll<NPCItemSeller>(world, "item_seller", state.entities);
+  ListAll<NPCBoatSeller>(world, "boat_seller", state.entities);
+  ListAll<GoldChest>(world, "chest", state.entities);
+  // PENDING(lead): the quest and the other entities
   return state;
 }
 

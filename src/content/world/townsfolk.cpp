@@ -48,15 +48,12 @@ Object& AddTownsperson(const Island& island, std::string_view place, std::string
   figure.Add<Animator>(
       person.world().Get<Assets>().Get<AnimatorController>("animation/townsfolk.json"));
   AddShadow(person, 0.7F);
-  Object& body = person.AddChild("body");
-  body.SetLayer(layers::kIgnoreRaycast);
-  body.Add<CapsuleCollider>(0.45F, 2.0F, Vec3(0.0F, 1.0F, 0.0F));
   AddSign(person, icon, caption);
 
   // Generous, and as tall as the sign, for a thumb.
   person.SetLayer(layers::kInteractable);
   person.tag = GlobalVariables::Tag_InteractableObject;
-  person.Add<CapsuleCollider>(0.9F, 4.2F, Vec3(0.0F, 1.6F, 0.0F));
+  person.Add<CapsuleCollider>(0.75F, 4.2F, Vec3(0.0F, 1.6F, 0.0F));
   return person;
 }
 
