@@ -184,10 +184,10 @@ def winds():
     """For a tube: tapering strokes that run round it."""
     strokes = [(-0.68, 0.1, 0.16, 0.55), (-0.3, 1.1, 0.2, 0.7), (0.05, 0.35, 0.12, 0.45),
                (0.36, 1.55, 0.2, 0.65), (0.72, 0.7, 0.14, 0.6)]
-    cover = 0.16 * ramp(0.95, 0.5, np.abs(Y))
+    cover = 0.1 * ramp(0.95, 0.5, np.abs(Y))
     for height, start, width, length in strokes:
         along = np.clip((X + 1.0 - start) % 2.0 / 2.0 / length, 0.0, 1.0)
-        thickness = width * np.sin(np.pi * along ** 2) - 0.015
+        thickness = 0.72 * width * np.sin(np.pi * along ** 2) - 0.015
         cover = np.maximum(cover, solid(thickness - np.abs(Y - height - 0.2 * (along - 0.5))) * along ** 0.4)
     return cover
 

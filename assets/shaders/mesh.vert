@@ -53,8 +53,8 @@ vec3 Light(vec3 normal, vec3 to_eye) {
 #elif defined(CHARACTER)
   // Some light comes from the viewer, so that a face reads against the sun too.
   float front = max(dot(normal, to_eye), 0.0);
-  return fill * 0.92 + kSunLight * 0.62 * smoothstep(-0.25, 0.75, facing) +
-         vec3(0.27, 0.24, 0.22) * front;
+  return fill * 0.95 + kSunLight * 0.66 * smoothstep(-0.25, 0.7, facing) +
+         vec3(0.38, 0.35, 0.32) * front;
 #elif defined(FOLIAGE)
   return fill + kSunLight * max(facing * 0.75 + 0.2, -0.3 * facing);
 #else
@@ -65,7 +65,7 @@ vec3 Light(vec3 normal, vec3 to_eye) {
 float Rim(vec3 normal, vec3 to_eye) {
 #ifdef CHARACTER
   float edge = 1.0 - clamp(dot(normal, to_eye), 0.0, 1.0);
-  return edge * edge * edge * (0.17 + 0.17 * normal.y);
+  return edge * edge * edge * (0.22 + 0.2 * normal.y);
 #else
   return 0.0;
 #endif

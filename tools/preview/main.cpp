@@ -35,7 +35,8 @@ void DescribeSubject(CLI::App& app, Options& options) {
   app.add_option("--row", options.spacing, "stands them side by side, this far apart");
   app.add_flag("--sea", options.sea, "adds the sea");
   app.add_flag("--no-sky", options.no_sky, "leaves out the sky");
-  list("--eye", options.eye, "X,Y,Z of the camera, instead of yaw, pitch and distance")->expected(3);
+  list("--eye", options.eye, "X,Y,Z of the camera, instead of yaw, pitch and distance")
+      ->expected(3);
   list("--target", options.target, "X,Y,Z that it looks at")->expected(3);
 }
 
@@ -51,7 +52,8 @@ void DescribePicture(CLI::App& app, Options& options) {
   app.add_option("--start", options.start, "seconds at the first frame");
   app.add_option("--seconds", options.seconds, "at the last frame; by default the clip's length");
   app.add_flag("--blur", options.blur, "as behind a popup");
-  app.add_flag("--no-aa", options.no_anti_aliasing, "leaves edges jagged");
+  app.add_option("--aa", options.anti_aliasing, "0 none, 1 edge filter, 2 multisample")
+      ->check(CLI::Range(0, 2));
   app.add_option("--time", options.timed_frames, "prints the median time of so many frames");
 }
 
@@ -81,7 +83,7 @@ void Run(const Options& options) {
   Stage stage(options, size);
   const auto window = Window::Offscreen();
   Renderer renderer(stage.world().Get<Assets>().PathOf("shaders"));
-  renderer.anti_aliasing = !options.no_anti_aliasing;
+  renderer.anti_aliasing = options.anti_aliasing;
 
   const int columns = std::min(options.columns, options.frames);
   const int rows = (options.frames + columns - 1) / columns;

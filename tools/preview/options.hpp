@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/renderer.hpp"
+
 namespace isles::preview {
 
 using Triple = std::array<float, 3>;
@@ -36,7 +38,7 @@ struct Options {
   bool sea = false;
   bool no_sky = false;
   bool blur = false;
-  bool no_anti_aliasing = false;
+  AntiAliasing anti_aliasing = AntiAliasing::kMultisample;
   int timed_frames = 0;
 };
 

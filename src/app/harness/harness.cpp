@@ -53,7 +53,11 @@ Renderer& Harness::renderer() {
 }
 
 void Harness::Screenshot(const std::filesystem::path& file) {
-  WritePng(renderer().Capture(*world_), file);
+  // A still has time for the anti-aliasing that a graphics card would give it.
+  const AntiAliasing usual = std::exchange(renderer().anti_aliasing, AntiAliasing::kMultisample);
+  const Image picture = renderer().Capture(*world_);
+  renderer().anti_aliasing = usual;
+  WritePng(picture, file);
 }
 
 void Harness::DrawEveryFrame() {

@@ -51,10 +51,13 @@ void ParticleGeometry::AddParticle(const Particle& particle, const Emitter& emit
   if (emitter.facing == Emitter::Facing::kFlat || emitter.facing == Emitter::Facing::kTube) {
     const Quat rotation = frame.rotation * FromYaw(particle.angle + particle.spin * particle.age);
     const BatchVertex center{position, {}, ToColor32(color), emitter.glow};
+    // Sprites are painted turning clockwise.
+    Rect sprite = emitter.sprite;
+    if (particle.spin < 0.0F) std::swap(sprite.min.x, sprite.max.x);
     if (emitter.facing == Emitter::Facing::kTube) {
-      AddTube(center, rotation, size, emitter);
+      AddTube(center, rotation, size, emitter.flare, sprite);
     } else {
-      AddQuad(center, rotation * kRight * size.x, rotation * kForward * size.y, emitter.sprite);
+      AddQuad(center, rotation * kRight * size.x, rotation * kForward * size.y, sprite);
     }
     return;
   }
@@ -93,9 +96,8 @@ void ParticleGeometry::AddQuad(const BatchVertex& center, const Vec3& right, con
 }
 
 void ParticleGeometry::AddTube(const BatchVertex& foot, const Quat& rotation, Vec2 size,
-                               const Emitter& emitter) {
+                               float flare, const Rect& sprite) {
   const Vec3 top = foot.position + rotation * kUp * size.y;
-  const Rect& sprite = emitter.sprite;
   for (int side = 0; side <= kTubeSides; ++side) {
     // The seam is behind, and the sprite runs clockwise as seen from above.
     const float across = static_cast<float>(side) / kTubeSides;
@@ -103,7 +105,7 @@ void ParticleGeometry::AddTube(const BatchVertex& foot, const Quat& rotation, Ve
     const Vec3 out = rotation * Vec3(std::sin(angle), 0.0F, std::cos(angle)) * (0.5F * size.x);
     const float u = Lerp(sprite.min.x, sprite.max.x, across);
     AddRung({foot.position + out, {u, sprite.min.y}, foot.color, foot.glow},
-            {top + out * emitter.flare, {u, sprite.max.y}, foot.color, foot.glow}, side == 0);
+            {top + out * flare, {u, sprite.max.y}, foot.color, foot.glow}, side == 0);
   }
 }
 

@@ -26,7 +26,8 @@ class ParticleGeometry {
  private:
   // `center` gives the place, the colour and the glow.
   void AddQuad(const BatchVertex& center, const Vec3& right, const Vec3& up, const Rect& sprite);
-  void AddTube(const BatchVertex& foot, const Quat& rotation, Vec2 size, const Emitter& emitter);
+  void AddTube(const BatchVertex& foot, const Quat& rotation, Vec2 size, float flare,
+               const Rect& sprite);
 
   std::vector<BatchVertex> vertices_;
   std::vector<std::uint32_t> indices_;

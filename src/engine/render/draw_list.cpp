@@ -37,12 +37,12 @@ const std::vector<DrawItem>& DrawList::Collect(RenderScene& scene, const Camera&
     if (opaque_only || !masked_in(batch)) return;
     items_.push_back({.queue = batch.render_queue,
                       .order = batch.sorting_order,
-                      .nearness = -glm::distance(batch.transform().position(), view.eye),
+                      .depth = -glm::distance(batch.transform().position(), view.eye),
                       .serial = static_cast<std::uint32_t>(items_.size()),
                       .batch = &batch});
   });
   std::ranges::sort(items_, {}, [](const DrawItem& item) {
-    return std::tie(item.queue, item.order, item.nearness, item.group, item.part, item.serial);
+    return std::tie(item.queue, item.order, item.depth, item.group, item.part, item.serial);
   });
   return items_;
 }
@@ -53,14 +53,14 @@ void DrawList::AddMesh(const MeshRenderer& renderer, bool opaque_only, const Vie
   const float spare = view.perspective ? 1.0F - distance / renderer.draw_distance : 1.0F;
   if (spare <= 0.0F || !view.Sees(center, radius)) return;
 
-  const std::uint32_t group = GroupOf(renderer.mesh);
+  const std::uint32_t group = GroupOf(renderer.mesh, distance);
   const std::size_t parts = std::min(renderer.mesh->parts.size(), renderer.materials.size());
   for (std::uint32_t part = 0; part < parts; ++part) {
     const Material& material = *renderer.materials[part];
     if (opaque_only && !material.IsOpaque()) continue;
     items_.push_back({.queue = material.render_queue,
                       .order = renderer.sorting_order,
-                      .nearness = material.IsOpaque() ? 0.0F : -distance,
+                      .depth = material.IsOpaque() ? groups_[group].distance : -distance,
                       .group = group,
                       .serial = static_cast<std::uint32_t>(items_.size()),
                       .renderer = &renderer,
@@ -70,9 +70,10 @@ void DrawList::AddMesh(const MeshRenderer& renderer, bool opaque_only, const Vie
   }
 }
 
-std::uint32_t DrawList::GroupOf(const Mesh* mesh) {
-  const auto group = static_cast<std::uint32_t>(std::ranges::find(groups_, mesh) - groups_.begin());
-  if (group == groups_.size()) groups_.push_back(mesh);
+std::uint32_t DrawList::GroupOf(const Mesh* mesh, float distance) {
+  const auto group =
+      static_cast<std::uint32_t>(std::ranges::find(groups_, mesh, &Group::mesh) - groups_.begin());
+  if (group == groups_.size()) groups_.push_back({mesh, distance});
   return group;
 }
 

@@ -21,7 +21,7 @@ struct DrawItem {
 
   int queue = 0;
   int order = 0;
-  float nearness = 0.0F;    // Minus the distance of what is blended, else 0.
+  float depth = 0.0F;       // Its distance, negated for what is blended.
   std::uint32_t group = 0;  // Alike meshes share one, numbered as they were met.
   std::uint32_t serial = 0;
   const BatchRenderer* batch = nullptr;
@@ -32,17 +32,23 @@ struct DrawItem {
 };
 
 // What a camera sees, in drawing order: by queue, then by sorting order, then blended things from
-// the back and opaque ones with their like. The same scene always gives the same order.
+// the back and opaque ones from the front, with their like. The same scene always gives the same
+// order.
 class DrawList {
  public:
   const std::vector<DrawItem>& Collect(RenderScene& scene, const Camera& camera, const View& view);
 
  private:
+  struct Group {
+    const Mesh* mesh;
+    float distance;  // Of its first member.
+  };
+
   void AddMesh(const MeshRenderer& renderer, bool opaque_only, const View& view);
-  std::uint32_t GroupOf(const Mesh* mesh);
+  std::uint32_t GroupOf(const Mesh* mesh, float distance);
 
   std::vector<DrawItem> items_;
-  std::vector<const Mesh*> groups_;
+  std::vector<Group> groups_;
 };
 
 }  // namespace isles

@@ -8,7 +8,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/gl/batch_drawer.hpp"
-#include "engine/render/gl/blur.hpp"
+#include "engine/render/gl/filters.hpp"
 #include "engine/render/gl/mesh_drawer.hpp"
 #include "engine/render/gl/shaders.hpp"
 #include "engine/render/gl/state.hpp"
@@ -30,6 +30,11 @@ void Clear(const gl::Target& target, const Color& color, GLbitfield buffers) {
   glClear(buffers);
 }
 
+bool IsSoftware() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
 gl::Placement ToPlacement(const Mat4& matrix) { return glm::transpose(matrix); }
 
 glm::ivec2 ScreenSize(World& world) { return glm::max(glm::ivec2(world.Get<Screen>().size()), 1); }
@@ -40,7 +45,7 @@ class Renderer::Pipeline {
  public:
   explicit Pipeline(const std::filesystem::path& shader_folder) : shaders_(shader_folder) {}
 
-  void DrawFrame(World& world, const gl::Target& output, bool anti_aliasing) {
+  void DrawFrame(World& world, const gl::Target& output, AntiAliasing anti_aliasing) {
     stats = {};
     textures_.DropDead();
     meshes_.DropDead();
@@ -51,10 +56,12 @@ class Renderer::Pipeline {
     if (Camera* camera = scene.MainCamera(); camera == nullptr) {
       Clear(output, Rgb(0x000000), GL_COLOR_BUFFER_BIT);
     } else if (camera->blur) {
-      const gl::Target small = blur_.Begin(output);
-      DrawCamera(*camera, small);
-      blur_.Finish(small, output);
-    } else if (anti_aliasing) {
+      DrawCamera(*camera, filters_.BeginBlur(output));
+      filters_.FinishBlur(output);
+    } else if (anti_aliasing == AntiAliasing::kEdgeFilter) {
+      DrawCamera(*camera, filters_.BeginSmoothEdges(output));
+      filters_.FinishSmoothEdges(output);
+    } else if (anti_aliasing == AntiAliasing::kMultisample) {
       DrawSmoothly(*camera, screen_samples_, output);
     } else {
       DrawCamera(*camera, output);
@@ -155,7 +162,7 @@ class Renderer::Pipeline {
   gl::Textures textures_;
   gl::MeshDrawer meshes_{shaders_, textures_};
   gl::BatchDrawer batches_{shaders_, textures_};
-  gl::Blur blur_{shaders_, textures_};
+  gl::Filters filters_{shaders_, textures_};
   gl::Surface screen_samples_;
   gl::Surface texture_samples_;
   DrawList list_;
@@ -164,7 +171,8 @@ class Renderer::Pipeline {
 };
 
 Renderer::Renderer(const std::filesystem::path& shader_folder)
-    : pipeline_(std::make_unique<Pipeline>(shader_folder)) {}
+    : anti_aliasing(IsSoftware() ? AntiAliasing::kEdgeFilter : AntiAliasing::kMultisample),
+      pipeline_(std::make_unique<Pipeline>(shader_folder)) {}
 
 Renderer::~Renderer() = default;
 

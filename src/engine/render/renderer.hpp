@@ -11,6 +11,12 @@ namespace isles {
 class Camera;
 class World;
 
+enum class AntiAliasing {
+  kNone,
+  kEdgeFilter,   // One cheap pass over the picture.
+  kMultisample,  // Finer, and free on a graphics card, but it doubles a software rasteriser's time.
+};
+
 // Draws worlds through the context of a `Window`, which must outlive it. It reads the scene and
 // never changes it.
 class Renderer {
@@ -35,8 +41,8 @@ class Renderer {
 
   const Stats& stats() const;
 
-  // Whether edges are smoothed, by four samples a pixel.
-  bool anti_aliasing = true;
+  // At first the best that this machine can afford.
+  AntiAliasing anti_aliasing;
 
  private:
   class Pipeline;

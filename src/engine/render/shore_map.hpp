@@ -16,8 +16,8 @@ class ShoreMap {
  public:
   // Metres. The first channel spans 0 to kDepth, the second -kInland to kReach.
   static constexpr float kDepth = 5.0F;
-  static constexpr float kInland = 1.0F;
-  static constexpr float kReach = 13.0F;
+  static constexpr float kInland = 0.5F;
+  static constexpr float kReach = 5.5F;
 
   ShoreMap();
   ~ShoreMap();

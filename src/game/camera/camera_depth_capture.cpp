@@ -18,7 +18,7 @@ CameraDepthCapture* CameraDepthCapture::Current() {
 
 bool CameraDepthCapture::Contains(const Object& captured) const {
   return std::ranges::any_of(capturedObjects_,
-                             [&](const Captured& entry) { return entry.object == &captured; });
+                             [&](const Object* entry) { return entry == &captured; });
 }
 
 void CameraDepthCapture::Add(std::span<Object* const> several) {
@@ -26,11 +26,11 @@ void CameraDepthCapture::Add(std::span<Object* const> several) {
 }
 
 void CameraDepthCapture::Remove(const Object& captured) {
-  std::erase_if(capturedObjects_, [&](const Captured& entry) { return entry.object == &captured; });
+  std::erase_if(capturedObjects_, [&](const Object* entry) { return entry == &captured; });
 }
 
 void CameraDepthCapture::CleanDeadObjects() {
-  std::erase_if(capturedObjects_, [](const Captured& entry) { return !entry.object; });
+  std::erase_if(capturedObjects_, [](const Object* entry) { return entry == nullptr; });
 }
 
 void CameraDepthCapture::OnCreate() {
@@ -58,17 +58,19 @@ void CameraDepthCapture::OnDestroy() {
 void CameraDepthCapture::OnPreCull() {
   FollowMainCamera();
   CleanDeadObjects();
-  for (auto& [captured, layer] : capturedObjects_) {
-    layer = captured->layer();
-    captured->SetLayer(layers::kDepth);
-  }
+  for (Object* captured : capturedObjects_) Lend(*captured);
 }
 
 void CameraDepthCapture::OnPostRender() {
-  // Backward, so that an object listed twice ends on its own layer.
-  for (const auto& [captured, layer] : std::views::reverse(capturedObjects_)) {
-    captured->SetLayer(layer);
-  }
+  // Backward, so that an object that was lent twice ends on its own layer.
+  for (const auto& [lent, layer] : std::views::reverse(layers_)) lent->SetLayer(layer);
+  layers_.clear();
+}
+
+void CameraDepthCapture::Lend(Object& captured) {
+  layers_.emplace_back(&captured, captured.layer());
+  captured.SetLayer(layers::kDepth);
+  for (Object* child : captured.children()) Lend(*child);
 }
 
 // The window can be resized and the combat cameras zoom; the water compares pixel with pixel.

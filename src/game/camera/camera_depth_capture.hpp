@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/material.hpp"
@@ -9,8 +10,9 @@
 
 namespace isles {
 
-// Has the camera on its object draw the captured objects, and nothing else, into the depth texture
-// by which the water shades round a swimmer. That camera must stand where the main one does.
+// Has the camera on its object draw the captured objects with their children, and nothing else,
+// into the depth texture by which the water shades round a swimmer. That camera must stand where
+// the main one does.
 class CameraDepthCapture final : public Component {
  public:
   // The live one, or null.
@@ -22,28 +24,25 @@ class CameraDepthCapture final : public Component {
   int resolutionDownSample = 1;
 
   bool Contains(const Object& captured) const;
-  void Add(Object& captured) { capturedObjects_.push_back({&captured}); }
+  void Add(Object& captured) { capturedObjects_.emplace_back(&captured); }
   void Add(std::span<Object* const> several);
   void Remove(const Object& captured);
   void CleanDeadObjects();
 
  private:
-  struct Captured {
-    Ref<Object> object;
-    // Its own, while it is lent to the depth layer.
-    Layer layer = kDefaultLayer;
-  };
-
   void OnCreate() override;
   void OnDestroy() override;
   void OnPreCull();
   void OnPostRender();
+  void Lend(Object& captured);
   void FollowMainCamera();
 
   static inline Ref<CameraDepthCapture> current_;
 
   RenderTexture depthTexture_{{1, 1}, Texture::Format::kDepthTarget};
-  std::vector<Captured> capturedObjects_;
+  std::vector<Ref<Object>> capturedObjects_;
+  // Their own layers, while objects are lent to the depth layer.
+  std::vector<std::pair<Object*, Layer>> layers_;
 };
 
 }  // namespace isles

@@ -75,7 +75,10 @@ std::string Defines(const Variant& variant, const Source& source) {
 }  // namespace
 
 Shaders::Shaders(std::filesystem::path folder)
-    : folder_(std::move(folder)), batch_(Build("batch", "")), blur_(Build("blur", "")) {
+    : folder_(std::move(folder)),
+      batch_(Build("batch", "batch")),
+      blur_(Build("screen", "blur")),
+      edges_(Build("screen", "edges")) {
   // One of each file now, so that a broken shader is reported at start-up and not in mid-game.
   for (const Shading shading : {Shading::kScenery, Shading::kSky, Shading::kWater}) {
     Use({.shading = shading, .textured = shading != Shading::kScenery});
@@ -98,27 +101,30 @@ const Program& Shaders::Use(const Variant& variant) {
   auto found = variants_.find(variant);
   if (found == variants_.end()) {
     const Source& source = kSources[static_cast<std::size_t>(variant.shading)];
-    found = variants_.emplace(variant, Build(source.file, Defines(variant, source))).first;
+    found =
+        variants_.emplace(variant, Build(source.file, source.file, Defines(variant, source))).first;
   }
   return Activate(found->second);
 }
 
 const Program& Shaders::UseBatch() { return Activate(batch_); }
 const Program& Shaders::UseBlur() { return Activate(blur_); }
+const Program& Shaders::UseEdges() { return Activate(edges_); }
 
 const Program& Shaders::Activate(const Program& program) {
   if (std::exchange(current_, &program) != &program) glUseProgram(program.handle.id());
   return program;
 }
 
-Program Shaders::Build(const std::string& name, const std::string& defines) const {
+Program Shaders::Build(const std::string& vertex, const std::string& fragment,
+                       const std::string& defines) const {
   Handle handle(Handle::Kind::kProgram);
   const GLuint id = handle.id();
   const std::string prelude = "#version 300 es\n" + defines + ReadFile(folder_ / "common.glsl");
-  Attach(id, GL_VERTEX_SHADER, prelude, folder_ / (name + ".vert"));
-  Attach(id, GL_FRAGMENT_SHADER, prelude, folder_ / (name + ".frag"));
+  Attach(id, GL_VERTEX_SHADER, prelude, folder_ / (vertex + ".vert"));
+  Attach(id, GL_FRAGMENT_SHADER, prelude, folder_ / (fragment + ".frag"));
   glLinkProgram(id);
-  Check(id, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, folder_ / name);
+  Check(id, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, folder_ / fragment);
 
   const auto place = [id](const char* uniform) { return glGetUniformLocation(id, uniform); };
   glUseProgram(id);

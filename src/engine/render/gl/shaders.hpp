@@ -47,15 +47,18 @@ class Shaders {
   const Program& Use(const Variant& variant);
   const Program& UseBatch();
   const Program& UseBlur();
+  const Program& UseEdges();
 
  private:
-  Program Build(const std::string& name, const std::string& defines) const;
+  Program Build(const std::string& vertex, const std::string& fragment,
+                const std::string& defines = "") const;
   const Program& Activate(const Program& program);
 
   std::filesystem::path folder_;
   Handle view_buffer_{Handle::Kind::kBuffer};
   Program batch_;
   Program blur_;
+  Program edges_;
   std::map<Variant, Program> variants_;
   const Program* current_ = nullptr;
 };

@@ -18,6 +18,10 @@ Handle AttachBuffer(GLenum attachment, GLenum format, glm::ivec2 size, int sampl
 
 }  // namespace
 
+Handle AttachDepth(glm::ivec2 size, int samples) {
+  return AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, size, samples);
+}
+
 void Target::Bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, size.x, size.y);
@@ -42,7 +46,7 @@ Target Surface::Prepare(glm::ivec2 size, int samples) {
     framebuffer_ = Handle(Handle::Kind::kFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
     color_ = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
-    depth_ = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    depth_ = AttachDepth(size, samples);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     size_ = complete ? size : glm::ivec2(0);
     if (!complete) {

@@ -19,6 +19,9 @@ struct Target {
   glm::ivec2 size{0};
 };
 
+// Gives the bound framebuffer a new depth buffer.
+Handle AttachDepth(glm::ivec2 size, int samples);
+
 // Colour and depth buffers off the screen.
 class Surface {
  public:
