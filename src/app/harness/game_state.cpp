@@ -6,6 +6,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/render_scene.hpp"
 #include "engine/scene/world.hpp"
+#include "game/combat/enemies/enemy_base.hpp"
 #include "game/combat/weapons/weapon_object_part.hpp"
 #include "game/items/item.hpp"
 #include "game/player/player_character.hpp"
@@ -67,6 +68,15 @@ GameState::Entity Describe(Object& object, const std::string& kind) {
           .screen = ScreenPointOf(object)};
 }
 
+GameState::Entity DescribeEntity(const EntityBase& entity, const std::string& kind) {
+  GameState::Entity state = Describe(entity.object(), kind);
+  state.id = entity.Entity_Unique_ID;
+  state.name = entity.Entity_Name;
+  state.hp = entity.CurrentHP();
+  state.max_hp = entity.MaxHP();
+  return state;
+}
+
 // Every object that has a `Marker`, numbered from 1 in scene order.
 template <typename Marker>
 void ListAll(World& world, const std::string& kind, std::vector<GameState::Entity>& entities) {
@@ -87,7 +97,9 @@ GameState ReadGameState(World& world) {
   ListAll<NPCItemSeller>(world, "item_seller", state.entities);
   ListAll<NPCBoatSeller>(world, "boat_seller", state.entities);
   ListAll<GoldChest>(world, "chest", state.entities);
-  // PENDING(lead): the quest and the other entities
+  for (const EnemyBase* enemy : world.FindAll<EnemyBase>()) {
+    state.entities.push_back(DescribeEntity(*enemy, enemy->IsBoss ? "boss" : "enemy"));
+  }
   return state;
 }
 

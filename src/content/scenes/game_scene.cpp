@@ -1,7 +1,9 @@
 #include "content/audio/sounds.hpp"
+#include "content/cheats/cheat_panel.hpp"
 #include "content/combat/player_combat.hpp"
 #include "content/effects/camera_aids.hpp"
 #include "content/effects/effects.hpp"
+#include "content/enemies/camps.hpp"
 #include "content/hub/hub.hpp"
 #include "content/hud/hud.hpp"
 #include "content/hud/popup_screens.hpp"
@@ -40,14 +42,14 @@ void BuildGameScene(World& world) {
   player.bgm = &BuildMusic(world);
   AttachWorldToPlayer(player);
   BuildPlayerCombat(player);
-
-  // PENDING(enemies): the camps
+  BuildCamps(player);
 
   BuildInventory(world, player);
   BuildStatPanel(world, player);
   BuildShops(world, player);
   BuildPopups(world, hub, player);
   BuildGoldChests(world, *player.playerGoldManager);
+  BuildCheatPanel(player);
 }
 
 }  // namespace
