@@ -9,7 +9,7 @@ namespace {
 constexpr int kTapFinger = 10;
 constexpr int kStickFinger = 11;
 // Short of fully straight ahead, where the stick keeps its previous direction.
-constexpr float kSteeringPush = 0.95F;
+constexpr float kSteeringPush = 0.85F;
 
 }  // namespace
 
