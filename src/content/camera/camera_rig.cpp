@@ -19,8 +19,8 @@
 namespace isles {
 namespace {
 
-constexpr float kHardLockSize = 150.0F;
-constexpr float kSoftLockSize = 96.0F;
+constexpr float kHardLockSize = 112.0F;
+constexpr float kSoftLockSize = 84.0F;
 
 Camera& AddMainCamera(SelectAndLockTarget& hub, const DataNode& data) {
   Object& object = hub.object().AddChild("main camera");

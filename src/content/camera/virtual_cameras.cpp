@@ -45,10 +45,10 @@ CombatDualGroup& AddGroup(SelectAndLockTarget& hub, const DataNode& data) {
     place.transform().SetLocalPosition(data[name].As<Vec3>() * Vec3(side, 1.0F, 1.0F));
     return &place;
   };
-  group.left_offset_transform = marker("shoulder_offset", -1.0F);
-  group.right_offset_transform = marker("shoulder_offset", 1.0F);
-  group.sub_left_offset = marker("wide_offset", -1.0F);
-  group.sub_right_offset = marker("wide_offset", 1.0F);
+  group.left_offset_transform = marker("shoulder_offset", 1.0F);
+  group.right_offset_transform = marker("shoulder_offset", -1.0F);
+  group.sub_left_offset = marker("wide_offset", 1.0F);
+  group.sub_right_offset = marker("wide_offset", -1.0F);
   group.mid_offset = marker("middle_offset", 1.0F);
   return group;
 }
@@ -77,10 +77,12 @@ CombatDualCamera& AddCombatCamera(SelectAndLockTarget& hub, const DataNode& data
   auto& camera = AddVirtualCamera<CombatDualCamera>(object, group.object(), data);
 
   auto& composer = object.Add<GroupComposer>();
+  composer.tilt = combat["tilt"].As<float>();
   composer.aim_damping = combat["aim_damping"].As<float>();
   composer.dolly_damping = combat["dolly_damping"].As<float>();
   composer.maximum_distance = combat["maximum_distance"].As<float>();
 
+  camera.selfVCamera->subject = &hub.player->fixed_head_pos->object();
   camera.cameraBrain = &hub.cam->object().Get<CameraBrain>();
   camera.combat_dual_group = &group;
   camera.selectAndLockTarget = &hub;

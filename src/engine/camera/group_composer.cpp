@@ -29,6 +29,7 @@ void GroupComposer::Compose(CameraPose& pose, const Object& target, float second
                                  DistanceToFit(*group, pose.rotation, slope * kSafeShare)});
   distance_ = Lerp(distance_, wanted, cut ? 1.0F : DampedShare(dolly_damping, seconds));
   pose.position = aim_ - pose.rotation * kForward * distance_;
+  pose.rotation *= AngleAxis(tilt, kRight);
 
   const float zoomed = 2.0F * std::atan2(slope * framed, distance_) * kRadiansToDegrees;
   pose.field_of_view = std::max(std::min(zoomed, maximum_field_of_view), minimum_field_of_view);

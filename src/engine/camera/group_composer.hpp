@@ -17,6 +17,8 @@ class GroupComposer final : public Component {
   float maximum_distance = 100.0F;
   float minimum_field_of_view = 60.0F;
   float maximum_field_of_view = 60.0F;
+  // Degrees by which it looks below the group, which lifts that on the screen.
+  float tilt = 0.0F;
   // Seconds by which the aim and the dolly lag.
   float aim_damping = 0.0F;
   float dolly_damping = 0.0F;

@@ -46,7 +46,7 @@ CameraPose VirtualCamera::Update(float seconds, bool cut) {
 }
 
 Vec3 VirtualCamera::ClearOfObstacles(const Vec3& wanted, float seconds, bool cut) {
-  const Vec3 anchor = follow->transform().position();
+  const Vec3 anchor = (subject ? subject : follow)->transform().position();
   const Vec3 arm = Vec3(wanted.x, std::max(wanted.y, min_height), wanted.z) - anchor;
   const float length = glm::length(arm);
   const std::optional<Hit> obstacle =

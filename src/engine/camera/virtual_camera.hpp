@@ -26,7 +26,9 @@ class VirtualCamera final : public Component {
   Ref<Object> look_at;
   float field_of_view = 60.0F;
 
-  // It comes closer to what it follows rather than go behind these layers or below this height.
+  // It comes closer to its subject rather than go behind these layers or below this height.
+  // Without one, the subject is what it follows.
+  Ref<Object> subject;
   LayerMask obstacle_layers = 0;
   float obstacle_radius = 0.3F;
   float min_height = -1000.0F;

@@ -11,6 +11,7 @@ class CombatDualGroup final : public Component {
   // Member 0 is the player, member 1 the target.
   TargetGroup* selfTargetGroup = nullptr;
   // Children that mark where the camera may stand: over either shoulder, wide of either, or behind.
+  // A side is the one on which the player is seen: the left markers lie to the right.
   Object* left_offset_transform = nullptr;
   Object* right_offset_transform = nullptr;
   Object* sub_left_offset = nullptr;

@@ -94,7 +94,8 @@ Routine SelectAndLockTarget::CountUnlock() {
 }
 
 void SelectAndLockTarget::RotateCamToComfortAngle() {
-  if (rotateHeadPos->isCameraRotating()) return;
+  // Under a hard lock the orbit is not on show, and where it last stood means nothing.
+  if (rotateHeadPos->isCameraRotating() || targeted_entity != nullptr) return;
   const Vec3 from = player->transform().position();
   const Vec3 to = soft_targeted_entity->transform().position();
   const Vec3 line_of_sight = from - main_cam->transform().position();
