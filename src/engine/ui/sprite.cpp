@@ -9,7 +9,7 @@
 namespace isles::ui {
 namespace {
 
-constexpr std::string_view kSheets[] = {"ui/sprites.json", "ui/portraits.json"};
+constexpr std::string_view kSheet = "ui/sprites.json";
 
 Sprite ReadSprite(const std::string& name, const DataNode& entry, Assets& assets) {
   entry.AllowOnly({"page", "rect", "border", "scale"});
@@ -35,16 +35,8 @@ Sprite ReadSprite(const std::string& name, const DataNode& entry, Assets& assets
 
 Sprites::Sprites(World& world) {
   auto& assets = world.Get<Assets>();
-  for (const std::string_view sheet : kSheets) {
-    if (std::filesystem::exists(assets.PathOf(sheet))) AddSheet(assets.Data(sheet), assets);
-  }
-}
-
-void Sprites::AddSheet(const DataNode& sheet, Assets& assets) {
-  for (const auto& [name, entry] : sheet["sprites"].Members()) {
-    if (!sprites_.emplace(name, ReadSprite(name, entry, assets)).second) {
-      entry.Fail("another sheet has a sprite of this name");
-    }
+  for (const auto& [name, entry] : assets.Data(kSheet)["sprites"].Members()) {
+    sprites_.emplace(name, ReadSprite(name, entry, assets));
   }
 }
 
@@ -55,7 +47,7 @@ const Sprite* Sprites::Find(std::string_view name) const {
 
 const Sprite& Sprites::Get(std::string_view name) const {
   const Sprite* sprite = Find(name);
-  if (sprite == nullptr) throw LoadError(fmt::format("{}: no sprite \"{}\"", kSheets[0], name));
+  if (sprite == nullptr) throw LoadError(fmt::format("{}: no sprite \"{}\"", kSheet, name));
   return *sprite;
 }
 

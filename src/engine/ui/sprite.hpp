@@ -7,7 +7,6 @@
 #include "engine/core/math.hpp"
 
 namespace isles {
-class Assets;
 class DataNode;
 class Texture;
 class World;
@@ -26,7 +25,7 @@ struct Sprite {
   Vec4 border{0.0F};
 };
 
-// The system that has every sprite of the sheets in assets/ui, by name.
+// The system that has every sprite of assets/ui/sprites.json, by name.
 class Sprites {
  public:
   explicit Sprites(World& world);
@@ -36,10 +35,6 @@ class Sprites {
   // The one that a field of a data file names; the fault names the field.
   const Sprite& NamedBy(const DataNode& field) const;
   const Sprite* Find(std::string_view name) const;
-
-  // Adds the sprites of {"sprites": {name: {"page", "rect", "border", "scale"}}}. "rect" is x, y,
-  // width and height in pixels from the page's top left; "scale" is canvas units to a pixel.
-  void AddSheet(const DataNode& sheet, Assets& assets);
 
  private:
   std::map<std::string, Sprite, std::less<>> sprites_;

@@ -3,6 +3,8 @@
 #include "game/combat/weapons/player_weapon_bag.hpp"
 #include "game/combat/weapons/weapon_object_part.hpp"
 #include "game/hub/game_manager.hpp"
+#include "game/inventory/player_inventory_screen.hpp"
+#include "game/inventory/player_item_bag_manager.hpp"
 #include "game/player/player_character.hpp"
 #include "game/player/player_gold_manager.hpp"
 #include "game/save/player_data_manager.hpp"
@@ -51,7 +53,9 @@ void DontDestroyGameManager::SaveAllData() {
   RecordPlayer(*player, progress);
 
   auto inventory = PlayerDataManager::ReadData<InventoryData>();
-  // PENDING(foundation): the bag of playerInventory, once it has been restored
+  if (playerInventory != nullptr && playerInventory->restored()) {
+    playerInventory->player_bag->WriteTo(inventory);
+  }
 
   auto settings = PlayerDataManager::ReadData<SettingData>();
   if (m_toggle != nullptr && s_toggle != nullptr) {

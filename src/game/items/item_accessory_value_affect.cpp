@@ -3,6 +3,8 @@
 #include <array>
 
 #include "game/entity/entity_base.hpp"
+#include "game/inventory/equip_slots.hpp"
+#include "game/inventory/item_ui_element.hpp"
 
 namespace isles {
 namespace {
@@ -30,7 +32,13 @@ constexpr std::array<Modifier, 7> kModifiers{{
 
 void ItemAccessoryValueAffect::ReCaculateAllAccessoryInventory() {
   for (const Modifier& modifier : kModifiers) player->*modifier.bonus = 0;
-  // PENDING(ui): ApplyAccessoryStat for each bonus of the head tile's item, then the coat tile's
+  for (const ItemUIElement* slot : accessory_inventory->accessory_array) {
+    const auto* item = slot->ItemAs<ItemAccessory>();
+    if (item == nullptr) continue;
+    for (const AccessoryStat& stat : item->accessory.stat_bonus_list) {
+      ApplyAccessoryStat(stat.attributeName, stat.statBonusValue, stat.isPercentBonusValue);
+    }
+  }
   player->ChangeCurrentHP(player, 0);
   player->ChangeCurrentMana(0);
   player->StartRestore();
