@@ -5,6 +5,7 @@
 #include "content/hud/hud.hpp"
 #include "content/inventory/inventory_parts.hpp"
 #include "content/items/item_catalogue.hpp"
+#include "content/world/islands.hpp"
 #include "game/combat/weapons/weapon_slot_ui.hpp"
 #include "game/inventory/equip_slots.hpp"
 #include "game/inventory/player_inventory_screen.hpp"
@@ -12,6 +13,7 @@
 #include "game/inventory/wardrobe.hpp"
 #include "game/items/item_accessory_value_affect.hpp"
 #include "game/player/player_character.hpp"
+#include "game/world/water_controller.hpp"
 
 namespace isles {
 namespace {
@@ -22,10 +24,11 @@ using namespace widgets;          // NOLINT(google-build-using-namespace)
 // The window's four columns, from left to right: where each starts, and its width.
 constexpr float kHeight = Window::kLargest.y - Window::kFrame.y;
 constexpr ui::Placement kLeftColumn = ui::Docked(ui::kTopLeft, {0, 0}, {500, kHeight});
-constexpr ui::Placement kStageColumn = ui::Docked(ui::kTopLeft, {514, 0}, {510, kHeight});
-constexpr ui::Placement kBagColumn = ui::Docked(ui::kTopLeft, {1038, 0}, {474, kHeight});
+constexpr ui::Placement kStageColumn = ui::Docked(ui::kTopLeft, {518, 0}, {500, kHeight});
+constexpr ui::Placement kBagColumn = ui::Docked(ui::kTopLeft, {1036, 0}, {476, kHeight});
 constexpr ui::Placement kTabColumn = ui::Docked(ui::kTopLeft, {1518, -30}, {122, kHeight});
 
+constexpr Vec2 kHintSize{320.0F, 52.0F};
 constexpr float kSlotSize = 116.0F;
 constexpr float kTabHeight = 104.0F;
 constexpr float kTabPitch = 112.0F;
@@ -76,9 +79,18 @@ SortTab& AddTabBar(Object& parent, ui::ScrollView& scroll, PlayerItemBagManager&
   return bar;
 }
 
+void AddHint(Object& parent, std::string_view words, const ui::Placement& place) {
+  ui::Image& plate = AddPicture(parent, "shade", place);
+  plate.color.a = 0.7F;
+  AddLabel(plate.object(), "hint", Words(words), kSmallText, kLight);
+}
+
 Object& AddStage(Object& body) {
-  Object& stage = AddPanel(body, "card_rare", kStageColumn).object();
-  stage.name = "stage";
+  Object& stage = ui::AddImage(body, "stage", "panel_dark_wood", kStageColumn).object();
+  // The sunburst of a shop card, without its rim.
+  Object& opening = AddGroup(stage, "backdrop", ui::Stretched(10, 16, 10, 10));
+  opening.Add<ui::Mask>();
+  AddPanel(opening, "card_rare", ui::Stretched(-60));
   return stage;
 }
 
@@ -132,8 +144,8 @@ Object& AddWardrobeLayout(Object& body, ui::ScrollView& scroll, Inventory& inven
   bag.cosmetic_inventory = &slots.Add<UICosmeticSlots>();
   bag.cosmetic_inventory->cosmetic_array = {add_slot({-1, 1}, "hat"), add_slot({1, 1}, "hair"),
                                             add_slot({-1, -1}, "coat"), add_slot({1, -1}, "body")};
-  AddLabel(AddGroup(group, "over_stage", kStageColumn), "turn_hint", Words("inventory.turn_hint"),
-           kSmallText, kLight, ui::At(ui::kTop, {0, -48}, {440, 40}));
+  AddHint(AddGroup(group, "over_stage", kStageColumn), "inventory.turn_hint",
+          ui::At(ui::kTop, {0, -48}, kHintSize));
 
   inventory.screen->cosmeticButton->sortTabCosmetic_btn =
       &AddTabBar(group, scroll, bag, ScreenName::cosmetic_inventory,
@@ -190,7 +202,7 @@ void JoinToPlayer(PlayerItemBagManager& bag, PlayerCharacter& player) {
 
 }  // namespace
 
-void BuildInventory(World& world, PlayerCharacter& player) {
+PlayerInventoryScreen& BuildInventory(World& world, PlayerCharacter& player) {
   const Hud& hud = world.Get<Hud>();
   auto& inventory = world.Get<Inventory>();
   const Window window =
@@ -207,8 +219,7 @@ void BuildInventory(World& world, PlayerCharacter& player) {
   ui::RectTransform& information =
       ui::AddRect(body, "selection",
                   ui::Docked(ui::kBottomLeft, {kStageColumn.position.x, 0}, kInformationSize));
-  AddLabel(information.object(), "hint", Words("inventory.hint"), kBodyText, kLight,
-           ui::At(ui::kBottom, {0, 110}, {440, 50}));
+  AddHint(information.object(), "inventory.hint", ui::At(ui::kBottom, {0, 110}, kHintSize));
   AddInformation(information.object(), inventory);
 
   ui::ScrollView& scroll = AddBagGrid(body, kBagColumn, bag);
@@ -219,6 +230,8 @@ void BuildInventory(World& world, PlayerCharacter& player) {
   wardrobe.wardrobe_layout->Add<WardrobeDressing>(*window.title, information);
   inventory.open_button->sortTabInventory = bag.item_inventory->sortTab;
   JoinToPlayer(bag, player);
+  world.Get<Islands>().water->fruit_slot = bag.item_inventory->fruit_item_slot;
+  return *inventory.screen;
 }
 
 }  // namespace isles

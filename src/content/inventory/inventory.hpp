@@ -21,7 +21,7 @@ struct Inventory {
   widgets::Button close_button;
 };
 
-// After the HUD, and after the player has its model, wallet and hotbar.
-void BuildInventory(World& world, PlayerCharacter& player);
+// After the sea and the HUD, and after the player has its model, wallet and hotbar.
+PlayerInventoryScreen& BuildInventory(World& world, PlayerCharacter& player);
 
 }  // namespace isles

@@ -9,7 +9,7 @@
 // The pieces of the inventory screen; only its own builder uses them.
 namespace isles::inventory_parts {
 
-inline constexpr Vec2 kInformationSize{510.0F, 300.0F};
+inline constexpr Vec2 kInformationSize{500.0F, 300.0F};
 
 // The scrolling grid, with the blank tiles that a new bag has.
 ui::ScrollView& AddBagGrid(Object& parent, const ui::Placement& place, PlayerItemBagManager& bag);

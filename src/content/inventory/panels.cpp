@@ -17,9 +17,9 @@ void AddHeading(Object& panel, InformationItemUI& information) {
   information.item_icon_image =
       &AddPicture(information.item_frame_image->object(), "icon_bag", ui::Stretched(12));
   information.item_name =
-      &AddLabel(panel, "name", "", kLargeText, kGold, Below(166, 16, {326, 52}), ui::kMiddleLeft);
+      &AddLabel(panel, "name", "", kLargeText, kGold, Below(166, 16, {316, 52}), ui::kMiddleLeft);
   information.detail_top =
-      &AddLabel(panel, "header", "", kSmallText, kLight, Below(166, 78, {326, 70}), ui::kTopLeft);
+      &AddLabel(panel, "header", "", kSmallText, kLight, Below(166, 78, {316, 70}), ui::kTopLeft);
   // It follows the three characters that every header starts with.
   information.rarity = &AddLabel(panel, "rarity", "", kSmallText, kLight,
                                  Below(166 + 3 * kSmallText, 78, {240, 34}), ui::kTopLeft);
@@ -63,7 +63,7 @@ void AddInformation(Object& parent, Inventory& inventory) {
   information.cosmetic_detail = &information.cosmetic_detail_text->object();
 
   inventory.action_button = AddButton(panel, "action", " ", "button_green",
-                                      ui::At(ui::kBottomRight, {-100, 74}, {168, 104}));
+                                      ui::At(ui::kBottomRight, {-98, 74}, {164, 104}));
   auto& action = inventory.action_button.object().Add<ItemUIInteractButton>();
   action.button_text = inventory.action_button.label;
   auto& channels = parent.world().Get<AnalyticsChannels>();
@@ -78,9 +78,7 @@ void AddInformation(Object& parent, Inventory& inventory) {
 
 void AddFruitConfirmation(Object& popups, PlayerInventoryScreen& screen, Object& doll) {
   const Window window =
-      AddWindow(popups, "confirm_eat_fruit", Words("inventory.fruit_title"), {980, 700});
-  window.object->Add<ui::Image>().color = Rgb(0x000000, 0.55F);
-  window.object->SetActive(false);
+      AddDialog(popups, "confirm_eat_fruit", Words("inventory.fruit_title"), {980, 700});
   auto& confirm = window.object->Add<ConfirmEatFruit>();
   confirm.doll = &doll;
   confirm.playerBag = screen.player_bag;

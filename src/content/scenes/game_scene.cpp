@@ -44,7 +44,7 @@ void BuildGameScene(World& world) {
   BuildPlayerCombat(player);
   BuildCamps(player);
 
-  BuildInventory(world, player);
+  hub.playerInventory = &BuildInventory(world, player);
   BuildStatPanel(world, player);
   BuildShops(world, player);
   BuildPopups(world, hub, player);

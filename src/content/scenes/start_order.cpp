@@ -9,6 +9,8 @@
 #include "game/combat/weapons/weapon_object_part.hpp"
 #include "game/globals/small_components.hpp"
 #include "game/hub/game_manager.hpp"
+#include "game/inventory/player_inventory_screen.hpp"
+#include "game/inventory/player_item_bag_manager.hpp"
 #include "game/save/player_data_manager.hpp"
 
 namespace isles {
@@ -18,9 +20,9 @@ void SetStartOrder(HookOrder& order) {
   order.Early<PlayerDataManager>();
   // What the others reach through a static.
   order.Early<CreativeBuild, UpdateTimedeltatime, SoundPool, DontDestroyGameManager>();
-  // Weapons have their skills before the inventory equips them, and the player gives them their
-  // mastery.
-  order.Early<WeaponObjectPart>();
+  // The bag is built and the weapons have their skills before the saved items come back; then the
+  // player applies its record, which gives the weapons their mastery.
+  order.Early<PlayerItemBagManager, WeaponObjectPart, PlayerInventoryScreen>();
   // Once the player has moved. The pivot takes a drag a frame after the router has seen it, so that
   // the target lock sees it in between.
   order.Late<RotateHeadPos, CameraTouchingRaycastUpdate, CombatDualCamera>();

@@ -53,9 +53,7 @@ void DontDestroyGameManager::SaveAllData() {
   RecordPlayer(*player, progress);
 
   auto inventory = PlayerDataManager::ReadData<InventoryData>();
-  if (playerInventory != nullptr && playerInventory->restored()) {
-    playerInventory->player_bag->WriteTo(inventory);
-  }
+  if (playerInventory->restored()) playerInventory->player_bag->WriteTo(inventory);
 
   auto settings = PlayerDataManager::ReadData<SettingData>();
   if (m_toggle != nullptr && s_toggle != nullptr) {

@@ -42,7 +42,7 @@ void PlayerInventoryScreen::OnStart() {
 
   // A player that starts later works out the bonuses then.
   if (player_bag->playerCharacter->record_applied()) {
-    player_bag->accessory_inventory_apply_value->ReCaculateAllAccessoryInventory();
+    player_bag->accessory_inventory_apply_value->ApplyAtStart();
   }
   if (std::exchange(record.is_first_join, false)) {
     PlayerDataManager::SaveData(record);

@@ -44,6 +44,13 @@ void ItemAccessoryValueAffect::ReCaculateAllAccessoryInventory() {
   player->StartRestore();
 }
 
+void ItemAccessoryValueAffect::ApplyAtStart() {
+  ReCaculateAllAccessoryInventory();
+  player->UpdateCurrentValue();
+  // The percentages are of the maxima that have just been raised.
+  ReCaculateAllAccessoryInventory();
+}
+
 void ItemAccessoryValueAffect::ApplyAccessoryStat(AllAttributeName attribute_name, int value_modify,
                                                   bool isPercent) {
   for (const Modifier& modifier : kModifiers) {

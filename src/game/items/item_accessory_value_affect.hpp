@@ -17,6 +17,8 @@ class ItemAccessoryValueAffect final : public Component {
   // Bonuses to the maxima count at once. Those to Defense and Melee reach the maxima only when the
   // player next works them out: at a level, a stat point or a revival.
   void ReCaculateAllAccessoryInventory();
+  // For a restored game: those to Defense and Melee count at once too.
+  void ApplyAtStart();
   // A percentage is of the spent points or of the base maximum, so bonuses do not compound.
   void ApplyAccessoryStat(AllAttributeName attribute_name, int value_modify, bool isPercent);
   static int ReCaculateValue(int value, bool isPercent, int source_value);

@@ -42,7 +42,7 @@ void PlayerCharacter::EntityStart() {
 
 void PlayerCharacter::EntityStartDone() {
   playerExpManager->InitStart();
-  accessory_inventory->ReCaculateAllAccessoryInventory();
+  accessory_inventory->ApplyAtStart();
   ui_statScreen->RedrawAllStat();
 }
 

@@ -19,8 +19,11 @@ void DontDestroyPlayerWeaponBag::OnCreate() {
 
 WeaponObjectPart* DontDestroyPlayerWeaponBag::GetWeaponObjectPart(
     std::string_view weapon_unique_name_id) const {
-  const auto found = PlayerWeaponDict.find(weapon_unique_name_id);
-  return found != PlayerWeaponDict.end() ? found->second : nullptr;
+  // Not the dictionary: the shop asks while the scene is being built.
+  for (WeaponObjectPart* weapon : ListPlayerWeapon) {
+    if (weapon->weaponBase->weapon_ui_so->unique_item_id == weapon_unique_name_id) return weapon;
+  }
+  return nullptr;
 }
 
 }  // namespace isles
