@@ -1,4 +1,4 @@
-#include "support/temp_folder.hpp"
+#include "engine/core/temp_folder.hpp"
 
 #include <cstdlib>
 #include <fstream>

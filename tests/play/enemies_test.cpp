@@ -1,0 +1,165 @@
+#include "engine/navigation/nav_agent.hpp"
+#include "game/combat/enemies/enemy_base.hpp"
+#include "game/combat/enemies/enemy_spawner.hpp"
+#include "game/combat/skills/skill_base_object_part.hpp"
+#include "game/combat/weapons/weapon_object_part.hpp"
+#include "game/player/player_character.hpp"
+#include "play/play_test.hpp"
+
+namespace isles {
+namespace {
+
+class EnemyTest : public PlayTest {
+ protected:
+  // Leaves one enemy of the kind in the world, and puts a player with plenty of HP before it.
+  EnemyBase& Meet(const std::string& kind) {
+    StartGame();
+    player = &The<PlayerCharacter>();
+    player->_sp_Defense = 1000;
+    player->UpdateCurrentValue();
+    player->ChangeCurrentHP(player, player->MaxHP());
+
+    EnemyBase* chosen = nullptr;
+    for (EnemyBase* enemy : world().FindAll<EnemyBase>()) {
+      if (enemy->Entity_Unique_ID == kind + "_1") chosen = enemy;
+      if (enemy != chosen) enemy->object().SetActive(false);
+    }
+    home = chosen->object().parent()->transform().position();
+    game().PlacePlayer(chosen->transform().TransformPoint({0, 1, 2}));
+    EXPECT_TRUE(game().StepUntil([chosen] { return chosen->object().active(); }, 2));
+    game().Step();
+    return *chosen;
+  }
+
+  int HpLost() const { return player->MaxHP() - player->CurrentHP(); }
+  void Kill(EnemyBase& enemy) const { enemy.ChangeCurrentHP(player, -enemy.MaxHP()); }
+  float FromHome(const EnemyBase& enemy) const {
+    return glm::distance(enemy.transform().position(), home);
+  }
+  bool WaitForSkill(const EnemyBase& enemy, int index) {
+    return game().StepUntil(
+        [&] { return !enemy.weapon_object->Weapon_Skill_SKOP_List[index]->isSkillFullEnd; }, 20);
+  }
+
+  PlayerCharacter* player = nullptr;
+  Vec3 home;
+};
+
+class EveryKind : public EnemyTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryKind, NoticesThePlayerAndStrikesAfterAWindUpThatADashEscapes) {
+  const EnemyBase& enemy = Meet(GetParam());
+  ASSERT_TRUE(WaitForSkill(enemy, 0));
+  game().StepSeconds(0.45F);
+  EXPECT_EQ(HpLost(), 0);
+  game().StepSeconds(0.25F);
+  const int damage = enemy.weapon_object->weaponCurrentDamage;
+  EXPECT_GT(damage, 0);
+  EXPECT_EQ(HpLost(), damage);
+
+  game().StepSeconds(0.8F);
+  ASSERT_TRUE(WaitForSkill(enemy, 0));
+  fingers().SteerAlong(enemy.transform().right());
+  fingers().Tap("dash");
+  game().StepSeconds(0.7F);
+  EXPECT_EQ(HpLost(), damage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Enemies, EveryKind,
+                         testing::Values("enemy_pirate_0001", "enemy_pirate_0002",
+                                         "enemy_jungle_0001", "enemy_jungle_0002",
+                                         "enemy_jungle_0003", "enemy_village_0001",
+                                         "enemy_village_0002", "enemy_village_0003"));
+
+TEST_F(EnemyTest, TheDeadComeBackAtHomeAfterFiveSecondsAndBossesAfterSixty) {
+  for (const auto& [kind, delay] : {std::pair{"enemy_pirate_0001", 5.0F}, {"enemy_jungle_0003", 60}}) {
+    EnemyBase& enemy = Meet(kind);
+    game().StepSeconds(3);
+    Kill(enemy);
+    game().StepSeconds(0.8F + delay - 0.1F);
+    EXPECT_FALSE(enemy.object().active());
+    game().StepSeconds(0.2F);
+    ASSERT_TRUE(enemy.object().active());
+    EXPECT_EQ(enemy.CurrentHP(), enemy.MaxHP());
+    EXPECT_LT(FromHome(enemy), 0.5F);
+
+    game().PlacePlayer(home + enemy.transform().forward() * 2.0F + kUp);
+    EXPECT_TRUE(WaitForSkill(enemy, 0));
+    QuitGame();
+  }
+}
+
+TEST_F(EnemyTest, OneWhoseIslandIsLeftAsItDiesStillComesBack) {
+  EnemyBase& enemy = Meet("enemy_pirate_0001");
+  Kill(enemy);
+  Object& island = enemy.object().root();
+  island.SetActive(false);
+  island.SetActive(true);
+  EXPECT_TRUE(game().StepUntil([&] { return enemy.object().active() && !enemy.IsDeath; }, 7));
+}
+
+TEST_F(EnemyTest, GivesUpOnAPlayerWhoIsGoneAndGoesHomeWhole) {
+  EnemyBase& enemy = Meet("enemy_pirate_0001");
+  const Vec3 beach = The<PlayerCharacter>().transform().position() + Vec3(32, 0, -44);
+  enemy.ChangeCurrentHP(player, -30);
+  ASSERT_TRUE(WaitForSkill(enemy, 0));
+  game().PlacePlayer(beach);
+  game().StepSeconds(8);
+  EXPECT_FALSE(enemy.IsTargetingPlayer);
+  EXPECT_EQ(enemy.Entity_weaponHolding, nullptr);
+  EXPECT_EQ(enemy.CurrentHP(), enemy.MaxHP());
+  EXPECT_LT(FromHome(enemy), 4.5F);
+}
+
+TEST_F(EnemyTest, TheLeashFetchesHomeOneThatChasesBeyondFiftyMetres) {
+  EnemyBase& enemy = Meet("enemy_pirate_0001");
+  const Vec3 far_away = Approach("item_seller").position * Vec3(0, 1, 1) + Vec3(-4, 0, -8);
+  ASSERT_GT(glm::distance(far_away, home), 50);
+  enemy.IsTargetingPlayer = true;
+  enemy.transform().SetPosition(far_away);
+  game().Step();
+  EXPECT_EQ(FromHome(enemy), 0);
+  EXPECT_FALSE(enemy.Entity_navmeshAgent->enabled());
+  game().StepSeconds(0.15F);
+  EXPECT_TRUE(enemy.Entity_navmeshAgent->is_on_mesh());
+}
+
+TEST_F(EnemyTest, KingerHoldsThePlayerStunnedAndPoundsUntilHisSkillOrHisLifeEnds) {
+  EnemyBase& boss = Meet("enemy_jungle_0003");
+  const auto stunned = [this] { return player->IsStunt; };
+  ASSERT_TRUE(game().StepUntil(stunned, 20));
+  const int lost_before = HpLost();
+  EXPECT_TRUE(game().StepUntil([&] { return !stunned(); }, 1.6F));
+  const SkillBase& slam = *boss.weapon_object->Weapon_Skill_SO_List[1];
+  const int pound = ToInt(slam.damage_modifier * boss.weapon_object->weaponCurrentDamage);
+  EXPECT_EQ(HpLost() - lost_before, 3 * pound);
+
+  ASSERT_TRUE(game().StepUntil(stunned, 20));
+  Kill(boss);
+  EXPECT_FALSE(stunned());
+}
+
+TEST_F(EnemyTest, GrimbosBladeFliesStraightDrivesThePlayerBackAndReturns) {
+  const EnemyBase& boss = Meet("enemy_village_0003");
+  ASSERT_TRUE(WaitForSkill(boss, 1));
+  const SkillBaseObjectPart& blade = *boss.weapon_object->Weapon_Skill_SKOP_List[1];
+  const Vec3 ahead = boss.transform().forward();
+  const Vec3 stood = boss.transform().position() + ahead * 5.0F;
+  game().PlacePlayer(stood);
+  const int lost_before = HpLost();
+  game().StepSeconds(0.25F);
+  EXPECT_EQ(blade.object().parent(), &boss.object());
+
+  game().StepSeconds(1.2F);
+  EXPECT_EQ(HpLost() - lost_before, ToInt(1.5F * boss.weapon_object->weaponCurrentDamage));
+  EXPECT_GT(glm::dot(player->transform().position() - stood, ahead), 2);
+  EXPECT_TRUE(game().StepUntil([&] { return blade.object().parent() == &boss.object(); }, 1));
+}
+
+TEST_F(EnemyTest, ASpawnerRefusesASecondEnemyWithTheSameId) {
+  EnemyBase& enemy = Meet("enemy_pirate_0001");
+  EXPECT_THROW(enemy.enemySpawner->Register(enemy, enemy.object()), LoadError);
+}
+
+}  // namespace
+}  // namespace isles

@@ -1,0 +1,126 @@
+// Times the real game and prints one JSON object: the worst drawn scene's figures, then each
+// scene's. A frame's time includes drawing it and reading it back.
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "allocation_count.hpp"
+#include "app/harness/scratch_options.hpp"
+#include "engine/render/renderer.hpp"
+#include "scenes.hpp"
+
+namespace isles::bench {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Time = std::chrono::steady_clock;
+
+constexpr int kWarmUpFrames = 240;
+constexpr double kFrameMs = 1000.0 / app::Harness::kFramesPerSecond;
+
+double MillisecondsSince(Time::time_point start) {
+  return std::chrono::duration<double, std::milli>(Time::now() - start).count();
+}
+
+double Percentile(std::vector<double> samples, double share) {
+  std::ranges::sort(samples);
+  const auto index = static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1));
+  return std::round(samples[index] * 1000.0) / 1000.0;
+}
+
+// As the desktop would: every frame drawn, and none shorter than a sixtieth of a second.
+double TimeStart(const app::Options& options) {
+  const double before_main = 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+  const Time::time_point start = Time::now();
+  const app::ScratchOptions scratch(options);
+  app::Harness game(scratch.options());
+  game.DrawEveryFrame();
+  double paced = 0.0;
+  while (!game.in_game() || !app::Fingers(game).Find("move_stick")) {
+    const Time::time_point frame_start = Time::now();
+    game.Step();
+    paced += std::max(0.0, kFrameMs - MillisecondsSince(frame_start));
+  }
+  return std::round(before_main + MillisecondsSince(start) + paced);
+}
+
+Json TimeScene(const Scene& scene, const app::Options& options, int frames, bool draw) {
+  const app::ScratchOptions scratch(options);
+  app::Harness game(scratch.options());
+  while (!game.in_game()) game.Step();
+  game.StepSeconds(1.0F);
+  app::Fingers fingers(game);
+  const Scene::Script script = scene.set_up(game, fingers);
+
+  std::vector<double> frame_ms;
+  std::vector<double> sim_ms;
+  std::vector<double> allocations;
+  int triangles = 0;
+  for (int frame = 0; frame < kWarmUpFrames + frames; ++frame) {
+    script(frame);
+    const long allocations_before = AllocationCount();
+    const Time::time_point start = Time::now();
+    game.Step();
+    const double simulated = MillisecondsSince(start);
+    if (draw) game.Draw();
+    const double drawn = MillisecondsSince(start);
+    const long allocated = AllocationCount() - allocations_before;
+    if (frame < kWarmUpFrames) continue;
+    frame_ms.push_back(drawn);
+    sim_ms.push_back(simulated);
+    allocations.push_back(static_cast<double>(allocated));
+    if (draw) triangles = std::max(triangles, game.renderer().stats().triangles);
+  }
+  return {{"frame_ms_median", Percentile(frame_ms, 0.5)},
+          {"frame_ms_p99", Percentile(frame_ms, 0.99)},
+          {"sim_ms_median", Percentile(sim_ms, 0.5)},
+          {"sim_ms_p99", Percentile(sim_ms, 0.99)},
+          {"allocations_per_frame", ToInt(Percentile(allocations, 0.5))},
+          {"most_triangles", triangles}};
+}
+
+long PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+int Bench(const app::Options& options, int frames, bool sim_only) {
+  const double start_ms = TimeStart(options);
+  Json report;
+  Json scenes;
+  for (const Scene& scene : AllScenes()) {
+    const Json figures = TimeScene(scene, options, frames, scene.drawn && !sim_only);
+    scenes[scene.name] = figures;
+    if (!scene.drawn) continue;
+    for (const auto& [name, value] : figures.items()) report[name] = std::max(report[name], value);
+  }
+  report["start_ms"] = start_ms;
+  report["peak_rss_mb"] = PeakMegabytes();
+  report["scenes"] = scenes;
+  std::cout << report.dump() << '\n';
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace isles::bench
+
+int main(int argc, char** argv) {
+  using namespace isles;
+  double frames = 600;
+  bool sim_only = false;
+  return app::RunProgram(
+      {.description = "Measures how fast Three Isles runs",
+       .flags = {{.name = "--frames", .help = "How many to time in each scene", .number = &frames},
+                 {.name = "--sim-only", .help = "Draw none of them", .on = &sim_only}},
+       .run =
+           [&](const app::Options& options) {
+             return bench::Bench(options, std::max(1, ToInt(frames)), sim_only);
+           }},
+      argc, argv);
+}
