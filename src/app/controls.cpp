@@ -32,6 +32,9 @@ const Control* FindControl(const std::vector<Control>& controls, std::string_vie
   return found != controls.end() ? &*found : nullptr;
 }
 
-float StickReach(const Control& stick) { return stick.object->Get<Joystick>().Reach().y; }
+float StickReach(const Control& stick) {
+  const auto* joystick = stick.object->Find<Joystick>();
+  return joystick != nullptr ? joystick->Reach().y : stick.area.size().x / 2.0F;
+}
 
 }  // namespace isles::app

@@ -21,7 +21,7 @@ std::vector<Control> ListControls(World& world);
 // The first of that name, or null.
 const Control* FindControl(const std::vector<Control>& controls, std::string_view name);
 
-// How far from where it came down a finger pushes this stick fully over, in pixels.
+// How far from where it came down a finger pushes this stick or slider fully over, in pixels.
 float StickReach(const Control& stick);
 
 }  // namespace isles::app

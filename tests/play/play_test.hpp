@@ -11,9 +11,10 @@
 #include "app/harness/fingers.hpp"
 #include "app/harness/game_state.hpp"
 #include "app/harness/harness.hpp"
+#include "app/harness/scratch_options.hpp"
 #include "engine/core/data.hpp"
+#include "engine/core/temp_folder.hpp"
 #include "support/log_capture.hpp"
-#include "support/temp_folder.hpp"
 #include "support/world_test.hpp"
 
 namespace isles {
@@ -23,7 +24,7 @@ namespace isles {
 class PlayTest : public testing::Test {
  protected:
   // Settings for tests that ads would only interrupt.
-  static constexpr std::string_view kNoAds = R"({"build": {"ad_disable": true}})";
+  static constexpr std::string_view kNoAds = app::ScratchOptions::kNoAds;
 
   void TearDown() override;
 

@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "engine/assets/assets.hpp"
+#include "engine/core/temp_folder.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/application.hpp"
 #include "engine/ui/inspection.hpp"
 #include "services/local/local_services.hpp"
 #include "support/log_capture.hpp"
-#include "support/temp_folder.hpp"
 #include "support/world_test.hpp"
 
 namespace isles {

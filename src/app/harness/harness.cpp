@@ -60,8 +60,10 @@ void Harness::Screenshot(const std::filesystem::path& file) {
   WritePng(picture, file);
 }
 
+void Harness::Draw() { renderer().Capture(*world_); }
+
 void Harness::DrawEveryFrame() {
-  world_->Schedule(Phase::kDraw, [this, &drawer = renderer()](float) { drawer.Capture(*world_); });
+  world_->Schedule(Phase::kDraw, [this](float) { Draw(); });
 }
 
 }  // namespace isles::app

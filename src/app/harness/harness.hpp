@@ -37,6 +37,8 @@ class Harness {
   // Made on first use: nothing is drawn unless it is asked for.
   Renderer& renderer();
   void Screenshot(const std::filesystem::path& file);
+  // Draws the frame and waits until that is done.
+  void Draw();
   void DrawEveryFrame();
 
  private:

@@ -10,7 +10,7 @@ namespace isles {
 
 TempFolder::TempFolder() {
   std::string name = std::filesystem::temp_directory_path() / "three-isles-XXXXXX";
-  if (mkdtemp(name.data()) == nullptr) Panic("Cannot make a temporary folder");
+  if (mkdtemp(name.data()) == nullptr) throw LoadError(name + ": cannot be made");
   path_ = name;
 }
 

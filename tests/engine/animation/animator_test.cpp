@@ -4,7 +4,7 @@
 
 #include "engine/assets/animation_clip.hpp"
 #include "engine/assets/assets.hpp"
-#include "support/temp_folder.hpp"
+#include "engine/core/temp_folder.hpp"
 #include "support/world_test.hpp"
 
 namespace isles {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.hpp"
-#include "support/temp_folder.hpp"
+#include "engine/core/temp_folder.hpp"
 #include "support/world_test.hpp"
 
 namespace isles {

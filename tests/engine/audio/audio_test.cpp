@@ -1,6 +1,6 @@
 #include "engine/assets/assets.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "support/temp_folder.hpp"
+#include "engine/core/temp_folder.hpp"
 #include "support/world_test.hpp"
 
 namespace isles {

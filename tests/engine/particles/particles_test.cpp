@@ -1,9 +1,9 @@
 #include "engine/assets/assets.hpp"
+#include "engine/core/temp_folder.hpp"
 #include "engine/particles/effect.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/particles/trail.hpp"
 #include "engine/render/camera.hpp"
-#include "support/temp_folder.hpp"
 #include "support/world_test.hpp"
 
 namespace isles {

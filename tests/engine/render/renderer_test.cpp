@@ -1,6 +1,7 @@
 #include "engine/render/renderer.hpp"
 
 #include "engine/assets/model.hpp"
+#include "engine/core/temp_folder.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/blob_shadow.hpp"
 #include "engine/render/instantiate.hpp"
@@ -10,7 +11,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "support/picture_test.hpp"
-#include "support/temp_folder.hpp"
 
 namespace isles {
 namespace {

@@ -16,8 +16,8 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/data.hpp"
+#include "engine/core/temp_folder.hpp"
 #include "support/log_capture.hpp"
-#include "support/temp_folder.hpp"
 
 namespace isles {
 namespace {
