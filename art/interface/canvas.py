@@ -66,7 +66,8 @@ class Canvas:
         cover = np.clip(0.5 - distance / max(1, 2 * blur * self._zoom()), 0, 1)
         if blur:
             cover = cover * cover * (3 - 2 * cover)
-        self._blend(window, colour(x, y) if callable(colour) else rgb(colour), cover * opacity, atop)
+        self._blend(window, colour(x, y) if callable(colour) else rgb(colour), cover * opacity,
+                    atop)
 
     def solid(self, shape, material, bevel=5.0, line=1.6, shadow=2.5, sunken=False):
         """A raised (or sunken) piece with an ink line, shading what lies under it."""
@@ -116,7 +117,7 @@ class Canvas:
         return Image.fromarray((np.clip(straight, 0, 1) * 255 + 0.5).astype(np.uint8))
 
     def sprite(self, across=0, down=0):
-        """The finished picture; `across` and `down` are the units that never stretch at each end."""
+        """The finished picture; `across` and `down` units at each end never stretch."""
         border = [round(side * self.density) for side in (across, down) * 2]
         return Sprite(self.image(), border if any(border) else None, 1 / self.density)
 

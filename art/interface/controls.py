@@ -5,7 +5,8 @@ from . import things as t
 from .canvas import Canvas, radial, vertical
 from .shapes import box, circle, ellipse, polygon, star, stroke
 
-BUTTONS = {"green": m.GREEN, "red": m.RED, "blue": m.BLUE, "gold": m.ORANGE, "grey": m.STONE, "wood": m.WOOD}
+BUTTONS = {"green": m.GREEN, "red": m.RED, "blue": m.BLUE, "gold": m.ORANGE, "grey": m.STONE,
+           "wood": m.WOOD}
 BARS = {"red": m.RED, "blue": m.BLUE, "green": m.GREEN, "gold": m.GOLD}
 
 

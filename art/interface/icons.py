@@ -68,11 +68,14 @@ def _bag(c):
 
 
 def _map(c):
-    c.solid(polygon("M-41 -27 L-14 -35 L14 -27 L41 -35 L41 29 L14 37 L-14 29 L-41 37"), m.PARCHMENT, 4)
+    c.solid(polygon("M-41 -27 L-14 -35 L14 -27 L41 -35 L41 29 L14 37 L-14 29 L-41 37"), m.PARCHMENT,
+            4)
     c.fill(polygon("M-35 -22 L-14 -28 L14 -20 L35 -27 L35 24 L14 30 L-14 22 L-35 29"), "#52c5d8")
-    c.solid(ellipse(-19, 10, 12, 10).rough(2, 17) | ellipse(17, -5, 14, 13).rough(2, 17), m.SAND, 3, 1, 0)
+    c.solid(ellipse(-19, 10, 12, 10).rough(2, 17) | ellipse(17, -5, 14, 13).rough(2, 17), m.SAND, 3,
+            1, 0)
     c.fill(polygon("M-14 -35 L14 -27 L14 37 L-14 29"), m.INK, 0.16)
-    c.fill(union(circle(x, y, 2.3) for x, y in ((-20, 10), (-13, 5), (-6, 6), (1, 6), (7, 2))), m.INK)
+    c.fill(union(circle(x, y, 2.3) for x, y in ((-20, 10), (-13, 5), (-6, 6), (1, 6), (7, 2))),
+           m.INK)
     c.solid(stroke([(-8, -8), (8, 8)], 6).mirrored().at(18, -6), m.RED, 3, 1.2)
 
 
@@ -91,7 +94,8 @@ def _coat(c):
 
 
 def _shirt(c):
-    body = polygon("M-12 -33 Q0 -20 12 -33 L28 -29 L43 -6 L29 4 L23 -5 L24 36 L-24 36 L-23 -5 L-29 4 L-43 -6 L-28 -29")
+    body = polygon("M-12 -33 Q0 -20 12 -33 L28 -29 L43 -6 L29 4 L23 -5 L24 36 "
+                   "L-24 36 L-23 -5 L-29 4 L-43 -6 L-28 -29")
     c.solid(body, m.WHITE, 8)
     c.fill(union(box(0, y, 100, 7) for y in (-14, 0, 14)) & body, m.BLUE.body, 0.85)
     c.solid(box(0, 31, 52, 11, 3), m.RED, 4)
@@ -152,7 +156,8 @@ def _speaker(c):
 
 def _scroll(c):
     c.solid(box(0, 0, 58, 68), m.PARCHMENT, 6)
-    c.fill(union(box(x, y, width, 4, 2) for x, y, width in ((0, -15, 38), (0, -4, 38), (-8, 7, 22))), m.WOOD.body)
+    c.fill(union(box(x, y, width, 4, 2) for x, y,
+                 width in ((0, -15, 38), (0, -4, 38), (-8, 7, 22))), m.WOOD.body)
     c.solid(box(0, -33, 72, 15, 7) | box(0, 33, 72, 15, 7), m.OLD_PARCHMENT, 7)
     c.solid(circle(18, 18, 11).rough(1, 9), m.RED, 6)
 
@@ -173,8 +178,10 @@ ICONS = {
     "icon_gun": _pistol,
     "icon_fruit": _fruit,
     "icon_attack": _group((t.cutlass, 0, 2, 0.95, -42, True), (t.cutlass, 0, 2, 0.95, 42)),
-    "icon_dash": _group((t.speed_lines, -6, 14, 0.8, 0), (_boot, 10, 2, 0.92, 14), (_wing, 0, -10, 0.9, 8)),
-    "icon_jump": _group((_piece(ellipse(0, 35, 30, 7), m.TEAL),), (_piece(ARROW, m.CREAM), 0, -8, 0.95)),
+    "icon_dash": _group((t.speed_lines, -6, 14, 0.8, 0), (_boot, 10, 2, 0.92, 14),
+                        (_wing, 0, -10, 0.9, 8)),
+    "icon_jump": _group((_piece(ellipse(0, 35, 30, 7), m.TEAL),),
+                        (_piece(ARROW, m.CREAM), 0, -8, 0.95)),
     "icon_lock_on": partial(_reticle, material=m.RED),
     "icon_bag": _bag,
     "icon_map": _map,

@@ -54,7 +54,8 @@ def _dock(c):
 
 def starter(c):
     c.solid(polygon("M40 -20 L52 -84 L80 -104 L112 -78 L134 -16").grow(4), m.ROCK, 12, LINE)
-    _shore(c, "M-150 -12 Q-120 -50 -50 -52 Q30 -70 90 -44 Q140 -36 150 -12 Q60 -2 0 -10 Q-70 0 -150 -12")
+    _shore(c, "M-150 -12 Q-120 -50 -50 -52 Q30 -70 90 -44 Q140 -36 150 -12 "
+              "Q60 -2 0 -10 Q-70 0 -150 -12")
     c.put(palm, -74, -30, 1.05, flip=True)
     c.put(palm, -50, -34, 1.25)
     for x, y, scale in ((18, -18, 1.1), (78, -14, 0.8)):
@@ -72,13 +73,15 @@ def jungle(c):
         c.solid(polygon(peak).grow(4).rough(3, 44), m.ROCK, 16, LINE, 6)
         c.put(bush, *cap)
     c.fill(stroke("M16 -164 Q22 -110 20 -30", 16, 28), vertical(-170, -30, "#4fc9f0", "#e8fdff"))
-    c.fill(union(stroke([(x, y), (x + 1, y + 34)], 1, 3, 1) for x, y in ((15, -150), (25, -120), (16, -98))), "#ffffff")
+    c.fill(union(stroke([(x, y), (x + 1, y + 34)], 1, 3, 1) for x,
+                 y in ((15, -150), (25, -120), (16, -98))), "#ffffff")
     _shore(c, "M-168 -12 Q-120 -56 0 -44 Q120 -56 168 -12 Q0 6 -168 -12")
     c.put(palm, -140, -20, 0.8, flip=True)
     c.put(palm, 140, -20, 0.7)
     for x, scale in ((-112, 1.3), (-48, 1.5), (76, 1.4)):
         c.put(_dark_bush, x, -30, scale)
-    c.solid(box(18, -30, 54, 52, 3) - box(18, -14, 24, 52, 11) | box(18, -58, 66, 12, 3), m.STONE, 4, LINE)
+    c.solid(box(18, -30, 54, 52, 3) - box(18, -14, 24, 52, 11) | box(18, -58, 66, 12, 3), m.STONE,
+            4, LINE)
     for x, scale in ((-138, 0.8), (-78, 1.0), (-26, 0.7), (64, 0.7), (120, 1.0)):
         c.put(bush, x, -6, scale)
 
@@ -96,8 +99,9 @@ def village(c):
     _shore(c, "M-170 -12 Q-140 -62 -60 -66 Q10 -112 80 -96 Q150 -76 172 -12 Q0 8 -170 -12")
     c.put(_windmill, 66, -84, 1.05)
     c.put(_dark_bush, 126, -50)
-    for x, y, scale, roof in ((-22, -64, 0.95, m.BLUE), (-84, -42, 0.9, m.RED), (26, -30, 1, m.ORANGE),
-                              (-122, -8, 0.85, m.TEAL), (-40, -6, 1.1, m.RED), (94, -8, 1.05, m.RED)):
+    for x, y, scale, roof in ((-22, -64, 0.95, m.BLUE), (-84, -42, 0.9, m.RED),
+                              (26, -30, 1, m.ORANGE), (-122, -8, 0.85, m.TEAL),
+                              (-40, -6, 1.1, m.RED), (94, -8, 1.05, m.RED)):
         c.put(lambda c, roof=roof: _house(c, roof), x, y, scale)
     c.put(bush, 146, -6, 0.7)
     c.put(_dock, -176, 8)
@@ -107,7 +111,8 @@ ISLES = {"starter": starter, "jungle": jungle, "village": village}
 
 
 def cloud(c):
-    puffs = union(circle(*puff) for puff in ((-70, 8, 30), (-30, -14, 42), (24, -24, 50), (72, 4, 34)))
+    puffs = union(circle(*puff)
+                  for puff in ((-70, 8, 30), (-30, -14, 42), (24, -24, 50), (72, 4, 34)))
     c.solid((puffs | box(0, 16, 230, 40, 20)) & box(0, -40, 300, 152), m.CLOUD, 26, 0, 0)
 
 
@@ -117,14 +122,18 @@ def wavelet(c, colour="#ffffff", opacity=0.7):
 
 def sea_and_sky(c, width, height, horizon):
     """Fills a picture of that size with a sunny day at sea."""
-    c.fill(box(0, 0, width + 4, height + 4), vertical(-height / 2, horizon, "#1f86e0", "#5cc4f5", "#dcf6f4"))
+    c.fill(box(0, 0, width + 4, height + 4),
+           vertical(-height / 2, horizon, "#1f86e0", "#5cc4f5", "#dcf6f4"))
     with c.placed(width * 0.06, horizon - height * 0.06):
         c.fill(circle(0, 0, height * 0.25), "#fff6c4", 0.8, height * 0.25)
         c.fill(polygon([(0, 0), polar(width, -4), polar(width, 4)]).around(18), "#ffffff", 0.07, 3)
-    for x, y, scale in ((-0.42, -0.36, 1.5), (0.4, -0.33, 1.8), (-0.27, -0.08, 0.9), (0.22, -0.04, 0.8), (0.47, -0.06, 0.7)):
+    for x, y, scale in ((-0.42, -0.36, 1.5), (0.4, -0.33, 1.8), (-0.27, -0.08, 0.9),
+                        (0.22, -0.04, 0.8), (0.47, -0.06, 0.7)):
         c.put(cloud, x * width, y * height, scale * height / 1080, flip=x > 0)
     depth = height / 2 - horizon
-    c.fill(box(0, horizon + depth, width + 4, 2 * depth), vertical(horizon, height / 2, "#63d9e2", "#17a3d6", "#0c5fb4"))
+    c.fill(box(0, horizon + depth, width + 4, 2 * depth),
+           vertical(horizon, height / 2, "#63d9e2", "#17a3d6", "#0c5fb4"))
     for index in range(70):
         near = (index / 70)**1.6
-        c.put(wavelet, (index * 0.618 % 1 - 0.5) * width, horizon + (0.03 + near) * depth, (0.4 + 1.5 * near) * height / 1080)
+        c.put(wavelet, (index * 0.618 % 1 - 0.5) * width, horizon + (0.03 + near) * depth,
+              (0.4 + 1.5 * near) * height / 1080)

@@ -1,4 +1,4 @@
-"""What the interface is made of: each material is a ramp from shade through body colour to light."""
+"""What the interface is made of: each material ramps from shade through body to light."""
 
 from dataclasses import dataclass
 from typing import Callable
@@ -17,7 +17,8 @@ def noise(x, y):
 
 def _wood_grain(x, y):
     rings = np.sin(y * 0.42 + 5 * noise(x / 190, y / 26))
-    return 0.1 * noise(x / 120, y / 3) + 0.08 * noise(x / 260, y / 15) - 0.2 * np.maximum(rings, 0)**8
+    streaks = 0.1 * noise(x / 120, y / 3) + 0.08 * noise(x / 260, y / 15)
+    return streaks - 0.2 * np.maximum(rings, 0)**8
 
 
 def _mottle(x, y):

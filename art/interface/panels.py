@@ -19,7 +19,8 @@ def _in_corners(c, draw):
 def _bracket(c, x, y, size):
     """A riveted brass plate whose outer corner is at (x, y)."""
     with c.placed(x, y, size / 80):
-        plate = box(40, 40, 80, 80, 22) - box(90, 90, 104, 104, 16) - circle(88, 19, 13) - circle(19, 88, 13)
+        plate = (box(40, 40, 80, 80, 22) - box(90, 90, 104, 104, 16)
+                 - circle(88, 19, 13) - circle(19, 88, 13))
         c.solid(plate, m.BRASS, 7, 3, 4)
         for place in ((21, 21, 1.5), (56, 19), (19, 56)):
             c.put(t.rivet, *place)
@@ -79,8 +80,8 @@ def _shade():
 def _selection():
     c = Canvas(120, 120)
     band = box(0, 0, 100, 100, 19)
-    c.fill(band.edge(11), "#ffe45c", 0.9, 5)
-    c.solid(band.edge(6), m.GOLD, 3, 1.5, 0)
+    c.fill(band.edge(14), "#ff9d1c", 0.9, 3)
+    c.solid(band.edge(8), m.GOLD, 4, 2, 0)
     return c.sprite(36, 36)
 
 
@@ -110,7 +111,8 @@ def ribbon(c, material, half_width):
     c.fill(tail.mirrored(), m.INK, 0.22)
     c.fill(polygon("M-56 48 L-56 20 L-14 28").at(half_width, 0).mirrored(), m.INK, 0.8)
     c.solid(box(0, -9, 2 * half_width - 24, 80, 9), material, 9, 4, 4)
-    c.fill(box(0, -38, 2 * half_width - 44, 3, 1) | box(0, 20, 2 * half_width - 44, 3, 1), m.GOLD.body)
+    c.fill(box(0, -38, 2 * half_width - 44, 3, 1) | box(0, 20, 2 * half_width - 44, 3, 1),
+           m.GOLD.body)
 
 
 def _ribbon(material):
@@ -121,12 +123,13 @@ def _ribbon(material):
 
 
 def _rays(c, reach, opacity):
-    c.fill(polygon([(0, 0), (-reach / 8, -reach), (reach / 8, -reach)]).around(12), "#ffffff", opacity, atop=True)
+    c.fill(polygon([(0, 0), (-reach / 8, -reach), (reach / 8, -reach)]).around(12), "#ffffff",
+           opacity, atop=True)
 
 
 def _frame(material, rim):
     """The tile behind an item."""
-    c = Canvas(144, 144)
+    c = Canvas(144, 144, 2)
     face = box(0, 0, 130, 130, 20)
     c.fill(face, radial(92, material.light, material.body, material.shade))
     _rays(c, 100, 0.1)
@@ -190,5 +193,6 @@ def sprites():
         "ring": _light(160, lambda c: c.fill(circle(0, 0, 74).edge(9), "#ffffff")),
         "glow": _light(128, lambda c: c.fill(circle(0, 0, 34), "#ffffff", 1, 30)),
         "rays": _light(256, _sunburst),
-        "spotlight": _light(256, lambda c: c.fill(box(0, 0, 300, 300) - circle(0, 0, 112), "#ffffff", 1, 12)),
+        "spotlight": _light(256, lambda c: c.fill(box(0, 0, 300, 300) - circle(0, 0, 112),
+                                                  "#ffffff", 1, 12)),
     }

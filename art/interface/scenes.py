@@ -1,4 +1,4 @@
-"""The large pictures: loading screen, logo, sea chart, island views, ad cards and the app's icon."""
+"""The large pictures: loading screen, logo, sea chart, island views, ad cards and app icon."""
 
 from . import materials as m
 from . import things as t
@@ -88,13 +88,16 @@ def chart():
     sea = box(0, -3, 916, 632, 40).rough(3, 150)
     c.solid(sheet, m.OLD_PARCHMENT, 5, 3)
     c.fill(sea, radial(620, "#6fd3d6", "#4bb7d0", "#3389b8"))
-    grid = union([box(x, 0, 2, 720) for x in range(-375, 376, 125)] + [box(0, y, 1000, 2) for y in range(-250, 251, 125)])
+    grid = union([box(x, 0, 2, 720) for x in range(-375, 376, 125)]
+                 + [box(0, y, 1000, 2) for y in range(-250, 251, 125)])
     c.fill(grid & sea, "#ffffff", 0.16)
     c.fill(sea.edge(4), m.DARK_WOOD.body)
-    for x, y in ((-380, 60), (-300, 130), (10, -240), (40, -60), (390, 70), (300, 270), (-190, 285), (400, -260), (-400, -250)):
+    for x, y in ((-380, 60), (-300, 130), (10, -240), (40, -60), (390, 70), (300, 270), (-190, 285),
+                 (400, -260), (-400, -250)):
         c.put(wavelet, x, y)
     with c.placed(0, 20):
-        c.fill(circle(0, 0, 190).edge(7) & polygon("M0 0 L-11 -220 L11 -220").around(36), m.RED.body)
+        c.fill(circle(0, 0, 190).edge(7) & polygon("M0 0 L-11 -220 L11 -220").around(36),
+               m.RED.body)
     for name, (x, y) in CHART_PLACES.items():
         c.put(ISLES[name], x, y + 55, 0.8)
     c.put(_compass, -350, 215, 1.1)

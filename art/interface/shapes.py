@@ -1,4 +1,4 @@
-"""Flat shapes as signed distance fields (negative inside). x runs right, y down, angles clockwise."""
+"""Flat shapes as signed distance fields (negative inside); y runs down, angles clockwise."""
 
 import math
 import re

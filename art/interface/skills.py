@@ -10,7 +10,8 @@ RADIUS = 48
 
 def _ground(c):
     c.solid(ellipse(0, 52, 62, 24), m.ROCK, 6)
-    c.fill(stroke("M0 28 L-6 35 L2 40 L-3 50", 4, 1) | stroke("M8 28 L20 35 L24 44", 3, 1).mirrored(), m.INK)
+    c.fill(stroke("M0 28 L-6 35 L2 40 L-3 50", 4, 1)
+           | stroke("M8 28 L20 35 L24 44", 3, 1).mirrored(), m.INK)
 
 
 def _rocket_fist(c):
@@ -26,11 +27,14 @@ STYLES = {
         [(t.burst, 0, 24, 0.95, 0), (_ground, 0, 0, 1, 0), (t.fist, 0, -5, 0.78, 180)]]),
     "cutlass": (m.BLUE, [
         [(t.burst, 14, -16, 0.62, 0), (t.cutlass, 0, 1, 0.9, 38)],
-        [(t.speed_lines, 4, -16, 0.85, 0), (t.speed_lines, 12, 26, 0.6, 0), (t.cutlass, -1, 3, 0.86, 86)],
-        [(t.crescent, -44, 16, 0.55, -20), (t.crescent, -26, 9, 0.8, -20), (t.crescent, -6, 2, 1.08, -20)]]),
+        [(t.speed_lines, 4, -16, 0.85, 0), (t.speed_lines, 12, 26, 0.6, 0),
+         (t.cutlass, -1, 3, 0.86, 86)],
+        [(t.crescent, -44, 16, 0.55, -20), (t.crescent, -26, 9, 0.8, -20),
+         (t.crescent, -6, 2, 1.08, -20)]]),
     "katana": (m.PURPLE, [
         [(t.burst, 0, -6, 0.6, 0), (t.katana, 2, 0, 0.86, -36), (t.katana, 0, 0, 0.86, 44)],
-        [(t.crescent, 4, -2, 0.95, -20), (t.katana, -4, -10, 0.74, 74), (t.katana, 0, 17, 0.74, 74)],
+        [(t.crescent, 4, -2, 0.95, -20), (t.katana, -4, -10, 0.74, 74),
+         (t.katana, 0, 17, 0.74, 74)],
         [(t.twister, 0, 2, 0.95, 0), (t.katana, 0, 2, 0.74, -52), (t.katana, 0, 2, 0.74, 60)]]),
     "rocket": (m.RED, [
         [(_rocket_fist, 4, -4, 0.92, 48)],

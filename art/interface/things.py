@@ -139,7 +139,8 @@ def hoard(c):
 
 def gem(c, material=m.PINK):
     c.solid(polygon("M-23 -30 L23 -30 L41 -8 L0 39 L-41 -8"), material, 4)
-    c.fill(polygon("M-23 -30 L0 -30 L-16 -8 L-41 -8") | polygon("M0 -30 L16 -8 L-16 -8"), "#ffffff", 0.4)
+    c.fill(polygon("M-23 -30 L0 -30 L-16 -8 L-41 -8") | polygon("M0 -30 L16 -8 L-16 -8"), "#ffffff",
+           0.4)
     c.fill(polygon("M16 -8 L41 -8 L0 39") | polygon("M0 -30 L23 -30 L16 -8"), material.shade, 0.45)
     c.fill(polygon("M-16 -8 L16 -8 L0 39"), "#ffffff", 0.18)
     c.put(sparkle, -19, -20)
@@ -147,7 +148,8 @@ def gem(c, material=m.PINK):
 
 def tricorn(c):
     c.solid(ellipse(0, -6, 27, 24), m.NAVY, 12)
-    brim = polygon("M-44 8 Q-30 -2 -20 -16 Q0 -30 20 -16 Q30 -2 44 8 Q42 22 24 22 Q0 16 -24 22 Q-42 22 -44 8")
+    brim = polygon("M-44 8 Q-30 -2 -20 -16 Q0 -30 20 -16 Q30 -2 44 8 "
+                   "Q42 22 24 22 Q0 16 -24 22 Q-42 22 -44 8")
     c.solid(brim, m.GOLD, 3)
     c.solid(brim.grow(-4.5), m.NAVY, 6, 0.8, 0)
     c.put(skull, 0, -1, 0.36)

@@ -16,6 +16,20 @@ using namespace widgets;
 
 constexpr Color kBackdropColor = Rgb(0x081426, 0.62F);
 
+// Clears the HUD from view, without stopping it, while its own object is shown.
+class Veil final : public Component {
+ public:
+  explicit Veil(ui::CanvasGroup& hud) : hud_(&hud) {}
+
+ private:
+  void OnEnable() override { hud_->alpha = 0.0F; }
+  void OnDisable() override {
+    if (hud_) hud_->alpha = 1.0F;
+  }
+
+  Ref<ui::CanvasGroup> hud_;
+};
+
 // Returns the amount's label, whose parent is the plate.
 ui::Text& AddGoldPlate(Object& parent, Vec2 centre) {
   Object& plate = AddPicture(parent, "plate", ui::At(ui::kTopLeft, centre, {270, 62})).object();
@@ -27,8 +41,9 @@ void AddBackdrop(Hud& hud) {
   ui::Image& shade = ui::AddImage(*hud.canvas, "backdrop", "");
   shade.color = kBackdropColor;
   hud.backdrop = &shade.object().Add<BlackImageClick>();
+  shade.object().Add<Veil>(hud.controls->Add<ui::CanvasGroup>());
 
-  ui::Text& amount = AddGoldPlate(shade.object(), {250, -66});
+  ui::Text& amount = AddGoldPlate(shade.object(), {200, -60});
   Object& plate = *amount.object().parent();
   hud.gold_popup = &plate.Add<UI_Gold_Popup>();
   hud.gold_popup->gold_text = &amount;
@@ -77,7 +92,8 @@ void AddHotbar(Hud& hud) {
     slot.button = AddPressable(*slot.place, "weapon", "frame_rare", ui::Stretched(-2));
     slot.button.Track(kNames[i], ScreenName::player_hud);
     slot.button.icon = &AddPicture(slot.button.object(), kKinds[i], ui::Stretched(10));
-    slot.selected = &AddPicture(slot.button.object(), "selection", ui::Stretched(-6)).object();
+    slot.selected = &AddPicture(slot.button.object(), "selection", ui::Stretched(-14)).object();
+    slot.selected->SetActive(false);
   }
   const Bar bar =
       AddBar(*hud.weapons, "mastery", "bar_gold", ui::At(ui::kTop, {0, -26}, {340, 42}));

@@ -77,7 +77,7 @@ struct Hud {
   // Layers over the whole screen, from back to front.
   // For what follows things in the world: lock icons, the quest marker.
   Object* markers = nullptr;
-  // Everything from `health` down, inside the safe area.
+  // Everything from `health` down, inside the safe area. It is unseen while the backdrop is up.
   Object* controls = nullptr;
   BlackImageClick* backdrop = nullptr;
   // Windows that open over the backdrop.

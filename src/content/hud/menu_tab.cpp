@@ -18,8 +18,8 @@ struct Form {
     rect = &ui::AddRect(tab, std::move(name), ui::Docked(ui::kTopRight, {0, 0}, size));
     AddPanel(rect->object(), "panel_wood", ui::Stretched(0, 0, -40, 0));
     handle =
-        AddPressable(rect->object(), "collapse", arrow, ui::At(ui::kMiddleLeft, {46, 2}, Vec2(58)));
-    handle.face->hit_margin = (kThumb - 58) / 2;
+        AddPressable(rect->object(), "collapse", arrow, ui::At(ui::kMiddleLeft, {42, 2}, Vec2(80)));
+    handle.face->hit_margin = 20.0F;
   }
 
   Button Add(std::string_view icon, std::string_view words, ButtonName name, PopupName popup,

@@ -16,7 +16,7 @@ using namespace widgets;
 // On the HUD itself, so that the backdrop of any screen covers it.
 Object& AddRewardPopup(const Hud& hud, PlayerGoldManager& wallet) {
   Object& card =
-      AddPanel(*hud.controls, "panel_wood", ui::At(ui::kTop, {0, -226}, {620, 240})).object();
+      AddPanel(*hud.controls, "panel_wood", ui::At(ui::kTop, {-10, -240}, {620, 240})).object();
   card.name = "reward_popup";
   card.SetActive(false);
   auto& popup = card.Add<PopupInter>();

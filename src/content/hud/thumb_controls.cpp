@@ -1,5 +1,6 @@
 #include "content/hud/hud.hpp"
 #include "content/hud/hud_parts.hpp"
+#include "game/cheats/creative_build.hpp"
 #include "game/hud/hud_details.hpp"
 #include "game/hud/press_effects.hpp"
 
@@ -12,6 +13,14 @@ constexpr float kStickSize = 280.0F;
 constexpr float kHandleSize = 132.0F;
 // How much of a button the picture inside its rim takes.
 constexpr float kFaceShare = 0.8F;
+
+// The faint stick that shows where to put the thumb, unless the build hides the sticks.
+class StickHint final : public Component {
+  void OnStart() override {
+    const bool hidden = CreativeBuild::IsSet(&CreativeBuild::isHideUIOutside);
+    object().Get<ui::CanvasGroup>().alpha = hidden ? 0.0F : 0.55F;
+  }
+};
 
 // Under the right thumb: `left` and `up` are from the bottom right corner.
 ui::Placement ByThumb(float left, float up, float size) {
@@ -58,7 +67,7 @@ SkillButtonParts AddSkillButton(Object& parent, ButtonName name, const ui::Place
   parts.skill_effect = &parts.place->Add<ButtonExplodeTwiceColorEffect>();
   parts.skill_effect->image_white_first = &AddDisc(face, "ring", size * 0.88F, kWhite);
   parts.skill_effect->image_white_second = &AddDisc(face, "ring", size * 0.88F, kWhite);
-  ui::Image& ground = AddPicture(face, "round_navy");
+  ui::Image& ground = AddPicture(face, "round_blue");
   parts.icon = &AddPicture(face, "icon_dash", Square(size * kFaceShare));
   parts.attack_effect = &parts.place->Add<ButtonAttackEffect>();
   parts.attack_effect->cover_image =
@@ -105,7 +114,8 @@ void AddMoveStick(Hud& hud) {
   const ui::Placement rest = ui::At(ui::kBottomLeft, {290, 250}, Vec2(kStickSize));
 
   Object& hint = AddPicture(*stick.zone, "stick_base", rest).object();
-  hint.Add<ui::CanvasGroup>().alpha = 0.55F;
+  hint.Add<ui::CanvasGroup>();
+  hint.Add<StickHint>();
   AddPicture(hint, "stick_handle", Square(kHandleSize));
 
   stick.background = &Hidden(AddPicture(*stick.zone, "stick_base", rest)).rect();
@@ -118,10 +128,10 @@ void AddMoveStick(Hud& hud) {
 
 void AddActionButtons(Hud& hud) {
   hud.jump_button =
-      AddRoundButton(*hud.controls, "jump", "icon_jump", "round_navy", ByThumb(104, 440, 156));
+      AddRoundButton(*hud.controls, "jump", "icon_jump", "round_blue", ByThumb(104, 440, 156));
   TrackPresses(hud.jump_button.object(), ButtonName::jump, ScreenName::player_hud);
   hud.lock_button =
-      AddRoundButton(*hud.controls, "lock", "icon_lock_on", "round_navy", ByThumb(96, 612, 124));
+      AddRoundButton(*hud.controls, "lock", "icon_lock_on", "round_blue", ByThumb(96, 612, 124));
 
   hud.skills = &AddGroup(*hud.controls, "skills");
   hud.dash = AddSkillButton(*hud.skills, ButtonName::dash, ByThumb(280, 470, 156));

@@ -11,7 +11,7 @@ constexpr float kCardWidth = 246.0F;
 
 void AddBuyButton(GemShopItem& bundle) {
   const Button button = AddPressable(bundle.object(), "open", "button_green",
-                                     ui::At(ui::kBottom, {0, 10}, {214, 82}));
+                                     ui::At(ui::kBottom, {0, 14}, {214, 82}));
   // The whole card presses it.
   AddGroup(button.object(), "reach", ui::Stretched(-12, 0, -12, -190)).Add<ui::HitArea>();
   const int price = bundle.Item_SO->price;
@@ -43,10 +43,10 @@ void AddBundle(ShopContext& context, GemShopManager& shop, const DataNode& data)
   Object& card = bundle.object();
   bundle.gemShopManager = &shop;
   bundle.Item_SO = &context.stock.Take<ItemCosmetic>(data["face"]);
-  bundle.background_rarity = &AddPanel(card, "card_common", ui::Stretched(-4, -10, -4, -8));
-  bundle.item_icon = &AddPicture(card, "icon_hat", ui::At(ui::kTop, {0, -124}, Vec2(186)));
+  bundle.background_rarity = &AddPanel(card, "card_common", ui::Stretched(-4, -6, -4, -8));
+  bundle.item_icon = &AddPicture(card, "icon_hat", ui::At(ui::kTop, {0, -132}, Vec2(176)));
   bundle.item_name =
-      &AddLabel(card, "name", "", kBodyText, kLight, ui::At(ui::kTop, {0, -8}, {230, 46}));
+      &AddLabel(card, "name", "", kBodyText, kLight, ui::At(ui::kTop, {0, -30}, {206, 44}));
   AddBuyButton(bundle);
 
   for (const DataNode& id : data["grants"].Items()) {

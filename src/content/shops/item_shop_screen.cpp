@@ -52,16 +52,16 @@ void AddSkillRows(Object& panel, SkillList& skills) {
   }
 }
 
-std::string DescribeBonuses(const ItemAccessory& item) {
-  std::string text;
+std::string DescribeBonuses(const ItemAccessory& item, std::string_view separator) {
+  std::vector<std::string> bonuses;
   for (const AccessoryStat& bonus : item.accessory.stat_bonus_list) {
     constexpr std::array kStats{"melee", "defense", "sword", "gun", "fruit",
                                 "hp",    "hp",      "mana",  "mana"};
     const std::string stat = kStats.at(static_cast<std::size_t>(bonus.attributeName));
-    text += fmt::format("{}{:+}{}  ", Words("stats." + stat), bonus.statBonusValue,
-                        bonus.isPercentBonusValue ? "%" : "");
+    bonuses.push_back(fmt::format("{}{:+}{}", Words("stats." + stat), bonus.statBonusValue,
+                                  bonus.isPercentBonusValue ? "%" : ""));
   }
-  return text;
+  return fmt::to_string(fmt::join(bonuses, separator));
 }
 
 void StockWeapon(ShopContext& context, ShopItemSlot& slot, const DataNode& id) {
@@ -82,7 +82,8 @@ void AddSlot(ShopContext& context, ShopItemManager& shop, ShopItemType type, con
   if (slot.IsAccessory()) {
     const auto& accessory = context.stock.Take<ItemAccessory>(id);
     slot.item_in_slot = &accessory;
-    AddLabel(row.object(), "bonuses", DescribeBonuses(accessory), kSmallText, kFaintInk,
+    slot.detail = DescribeBonuses(accessory, "\n");
+    AddLabel(row.object(), "bonuses", DescribeBonuses(accessory, "  "), kSmallText, kFaintInk,
              kRowSmallPrint, ui::kMiddleLeft);
   } else {
     StockWeapon(context, slot, id);
@@ -132,6 +133,8 @@ ShopItemManager& AddItemShop(ShopContext& context, const DataNode& data) {
   shop.shopInformation = &panel.object->Add<ShopInformation>();
   shop.shopInformation->heading = panel.heading;
   shop.shopInformation->buyButtonText = panel.price_fitter;
+  shop.shopInformation->item_detail = &AddLabel(*panel.object, "detail", "", kLargeText, kGood,
+                                                ui::At(ui::kBottom, {0, 232}, {440, 170}));
   AddSkillRows(*panel.object, shop.shopInformation->skills);
   panel.buy.OnClick(&shop, &ShopItemManager::BuySelectedItem);
   return shop;

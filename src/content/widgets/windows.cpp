@@ -29,7 +29,7 @@ Window AddWindow(Object& parent, std::string name, std::string_view title, Vec2 
 
   Object& ribbon = AddPicture(frame, "ribbon_red", ui::At(ui::kTop, {0, -22}, {560, 120})).object();
   window.title =
-      &AddLabel(ribbon, "title", title, kTitleText, kLight, ui::Centered({0, 13}, {400, 72}));
+      &AddLabel(ribbon, "title", title, kTitleText, kLight, ui::Centered({0, 13}, {370, 72}));
   window.close = AddCloseButton(frame, ui::At(ui::kTopRight, {-34, -32}, Vec2(116)));
   return window;
 }

@@ -20,7 +20,7 @@ class DisableTabEffect final : public Component {
   }
 };
 
-// The reverse: `stand_in` shows only while this does not.
+// The reverse: `stand_in` shows only while this object does not.
 class StandIn final : public Component {
  public:
   Ref<Object> stand_in;

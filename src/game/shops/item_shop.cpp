@@ -39,10 +39,12 @@ void ShopItemSlot::OnStart() {
 
 void ShopTab::TabPress() { shopItemManager->ShowTab(tab_index); }
 
-void ShopInformation::UpdateDisplayInformation(const ItemBase_SO& item) {
+void ShopInformation::UpdateDisplayInformation(const ShopItemSlot& slot) {
+  const ItemBase_SO& item = *slot.item_in_slot;
   object().SetActive(true);
   heading.Show(item);
   skills.Show(item);
+  item_detail->SetText(slot.detail);
   buyButtonText->text->SetText(GlobalVariables::FormatNumberWithCommas(item.price));
   buyButtonText->UpdateTextSize();
 }
@@ -85,7 +87,7 @@ void ShopItemManager::Select(ShopItemSlot* slot) {
   selecting_slot_ = slot;
   if (slot != nullptr) slot->selected->SetActive(true);
   if (slot != nullptr && slot->item_in_slot != nullptr) {
-    shopInformation->UpdateDisplayInformation(*slot->item_in_slot);
+    shopInformation->UpdateDisplayInformation(*slot);
   } else {
     shopInformation->HideInformation();
   }

@@ -46,6 +46,8 @@ class ShopItemSlot final : public ShopSlot {
   WeaponObjectPart* weaponObjectPart = nullptr;
   ShopItemType type = ShopItemType::FightingStyle;
   SkillList skills;
+  // What the panel says of an item that has no skills.
+  std::string detail;
 
   bool IsAccessory() const { return type == ShopItemType::Head || type == ShopItemType::Coat; }
   void ShopSlotPress();
@@ -68,9 +70,10 @@ class ShopInformation final : public Component {
  public:
   ItemHeading heading;
   SkillList skills;
+  ui::Text* item_detail = nullptr;
   BuyButtonText* buyButtonText = nullptr;
 
-  void UpdateDisplayInformation(const ItemBase_SO& item);
+  void UpdateDisplayInformation(const ShopItemSlot& slot);
   void HideInformation() { object().SetActive(false); }
 };
 
