@@ -75,7 +75,7 @@ function(isles_tests)
                                             SQLite::SQLite3)
 
   isles_subfolders(suites ${root})
-  list(REMOVE_ITEM suites support)
+  list(REMOVE_ITEM suites support programs)
   foreach(suite ${suites})
     isles_sources(sources ${root}/${suite})
     set(floor app)
