@@ -194,7 +194,8 @@ def lighthouse(_):
                  + [cylinder(3.3, 2.2, palette.ROCK, 12).moved(y=-1).flat(), gallery,
                                     rail, dome, _door(palette.BLUE).moved(z=-3.22)])
     lamp = lathe([(1.3, 15.3), (1.3, 17.7)], [palette.GOLD, rgb("#fff6c8")], 6)
-    return Prop(mesh + lamp, 4, Role.LANDMARK, cylinder(3.3, 18, WOOD, 8, top=2).moved(y=-1))
+    return Prop(mesh + lamp, 4, Role.LANDMARK, cylinder(3.3, 18, WOOD, 8, top=2).moved(y=-1),
+                far=merge(bands + [gallery, dome, lamp]))
 
 
 def fountain(_):

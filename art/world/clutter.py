@@ -46,7 +46,7 @@ def stores(rng):
               rng.choice([crate, barrel])(rng).placed((-0.05, 1.12, 0), 35, 0.8),
               barrel(rng).placed((0.7, 0, 0.8), 20, 1.1)]
     mesh = merge([thing.mesh for thing in things] + [sack.moved(-0.5, 0, -0.9)])
-    return Prop(mesh, 1.7, solid=block(2.2, 1.15, 1.8).moved(0.5, 0, 0.3))
+    return Prop(mesh, 1.7, Role.TALL, block(2.2, 1.15, 1.8).moved(0.5, 0, 0.3))
 
 
 def flame(size):
@@ -145,7 +145,7 @@ def haystack(rng):
     profile = [(1.15, -0.1), (1.3, 0.7), (0.9, 1.6), (0, 2.2)]
     stack = lathe(profile, palette.STRAW, 8).graded(palette.STRAW * 0.7,
                                                     weathered(palette.STRAW, rng))
-    return Prop(stack + pole((0, 2, 0), (0.05, 2.8, 0), 0.05, WOOD_DARK), 1.4, solid=stack)
+    return Prop(stack + pole((0, 2, 0), (0.05, 2.8, 0), 0.05, WOOD_DARK), 1.4, Role.TALL, stack)
 
 
 def signpost(_):
@@ -181,7 +181,7 @@ def palisade(rng, start, end):
                      [wood * 0.8, wood, WOOD_LIGHT * 1.2], 5).moved(*point)
 
     logs = merge(log(point) for point in np.linspace(start, end, 5)[:-1])
-    return Prop(logs, 0, solid=wall_between(start, end, 2.8, 0.5))
+    return Prop(logs, 0, Role.TALL, wall_between(start, end, 2.8, 0.5))
 
 
 def wall_between(start, end, height, thickness, color=WOOD):

@@ -11,11 +11,11 @@ from world.prop import Role
 
 _LAND_CHUNK = 44.0
 # For each kind of merged prop: the side of a chunk, its material, and how far away it is drawn.
-_STREAMED = {Role.SMALL: (28.0, "scenery", 75.0), Role.COVER: (20.0, "scenery_cover", 42.0)}
+_STREAMED = {Role.SMALL: (24.0, "scenery", 62.0), Role.COVER: (20.0, "scenery_cover", 40.0)}
 _LAND = (Role.ROCK, Role.LANDMARK)
 _SHADOW_GRAIN = 0.08
 _STEEPEST_PICTURED = 0.55  # The y of a face's normal; the picture would smear on anything steeper.
-_SMALLEST_FAR_FACE = 0.55  # Square metres.
+_SMALLEST_FAR_FACE = 0.7  # Square metres.
 
 
 def write(island):
@@ -77,8 +77,14 @@ def _land(island, props, material, lighting):
                for chunk in _chunks(cliffs + _merged(props, *_LAND), _LAND_CHUNK)])
 
 
+def _foot(mesh):
+    """Under the middle of a mesh: the game sinks it to there as it nears its draw distance."""
+    x, _, z = mesh.positions.mean(axis=0)
+    return x, mesh.positions[:, 1].min() - 0.2, z
+
+
 def _details(props):
-    return [export.baked_node(role.name.lower(), chunk, material, chunk.positions.mean(axis=0),
+    return [export.baked_node(role.name.lower(), chunk, material, _foot(chunk),
                               draw_distance=distance)
             for role, (size, material, distance) in _STREAMED.items()
             for chunk in _chunks(_merged(props, role), size)]

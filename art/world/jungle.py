@@ -13,7 +13,7 @@ COAST = [(-36, -63), (-16, -66), (-6, -58), (-5, -44), (-5, -28), (-4, -12), (-3
          (7, -1), (9, -12), (11, -28), (17, -43), (28, -53), (46, -49), (63, -30), (69, -3),
          (65, 27), (48, 55), (20, 69), (-12, 70), (-42, 58), (-62, 33), (-69, 0), (-67, -30),
          (-57, -53)]
-COLORS = Colors(grass=rgb("#72c24c"), lush_grass=rgb("#2f9450"), dirt=rgb("#bd8c5a"),
+COLORS = Colors(grass=rgb("#72c24c"), lush_grass=rgb("#2f9450"), dirt=rgb("#d2a66c"),
                 paving=ruins.OLD_STONE, joints=rgb("#5d8f48"), rock=rgb("#a3a596"), paving_size=1.5)
 MONKEY_CAMP, GORILLA_CAMP, BOSS_CLEARING = (-43, -35), (38, -12), (-2, 33)
 BRIDGE_Z = -17
@@ -26,7 +26,7 @@ def _terrain():
                   (-46, -15), (-26, -21)], 7)
     land.terrace([(15, -24), (28, -33), (46, -31), (57, -12), (57, 16), (44, 38), (20, 30), (12, 6),
                   (13, -10)], 7)
-    land.terrace([(-20, 14), (-9, 5), (2, 3.5), (13, 5), (25, 16), (30, 38), (20, 58), (-4, 62),
+    land.terrace([(-20, 14), (-9, 5), (2, 3.5), (13, 5), (25, 16), (30, 38), (20, 59), (-4, 63),
                   (-25, 52), (-28, 30)], 13)
     land.sand(-11, -52, 6)
     land.clearing(*MONKEY_CAMP, 8.5)
@@ -85,6 +85,8 @@ def _gorge(island):
 
 def _camps(island):
     island.camp("jungle_1", "enemy_jungle_0001", *MONKEY_CAMP)
+    for x, z in (MONKEY_CAMP, GORILLA_CAMP):
+        island.vista([(x, z), (x - 9, z - 9)], 17)
     island.put(ruins.ape_idol, -45, -23.5, -10, 0.8)
     island.put_all(ruins.broken_column, [(-53, -41), (-36, -45, 70)])
 
@@ -95,11 +97,11 @@ def _camps(island):
     island.put_all(ruins.ruined_wall, [(52.5, -9, 85), (33, -25.5, 10), (24, -1, -50)])
 
     island.camp("jungle_3", "enemy_jungle_0003", *BOSS_CLEARING, members=1)
-    island.put(ruins.temple, -2, 53, 0, 0.9)
+    island.put(ruins.temple, -2, 51, 0, 0.85)
     island.put(ruins.ribs, 13, 39, 30)
     island.put_all(ruins.broken_column,
                    [(-14, 26), (-13.5, 40, 160), (9.5, 42), (8, 22.5, 60), (-8, 20.5)])
-    island.put_all(clutter.torch, [(-5, 42.5, 0, 1.3), (1, 42.5, 0, 1.3), (12, 32.5), (10.5, 26)])
+    island.put_all(clutter.torch, [(-5, 42, 0, 1.3), (1, 42, 0, 1.3), (12, 32.5), (10.5, 26)])
 
 
 def build():
@@ -113,8 +115,8 @@ def build():
         island.place("chest", x, z, yaw, room=3)
     island.breakable("jungle_tree", [(-54, -33), (-45, -47), (-34, -26.5), (-26, -48), (45, -26),
                                      (29, 4), (15, 34), (-16, 21)])
-    island.plant(plants.palm, 24, nature.beach_edge(land), 1.8)
-    island.plant(plants.jungle_tree, 72, nature.meadow(land), 2.2)
+    island.plant(plants.palm, 17, nature.beach_edge(land), 1.8)
+    island.plant(plants.jungle_tree, 68, nature.meadow(land), 2.2)
     island.scatter(plants.fern, 170, nature.verges(land), 0.3)
     island.scatter(plants.flame_flower, 45, nature.verges(land), 0.3)
     island.scatter(plants.mushrooms, 36, nature.verges(land), 0.3, (0.7, 1.6))

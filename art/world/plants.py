@@ -61,7 +61,8 @@ def palm_trunk(path, radii, caps=False):
 def palm(rng):
     path, radii, crown = palm_parts(rng, rng.uniform(5.2, 8.0))
     trunk = tube(path[[0, 3]], 0.36, BARK, sides=5)
-    star = ring_of(5, lambda _: leaf(3.6, 1.7, 35, 75, palette.LEAF_DARK, palette.LEAF_LIGHT, 2))
+    star = lathe([(3.2, -0.9), (0, 0.9)], [palette.LEAF, palette.LEAF_LIGHT], 10).warped(
+        lambda points: points * np.resize([1, 0.35], len(points))[:, None])
     far = tube(path[[0, -1]], 0.35, PALM_BARK, 3, False) + star.moved(*path[-1])
     return Prop(palm_trunk(path, radii) + crown, 1.5, Role.TALL, trunk, far=far,
                 material="foliage_fronds")
@@ -86,12 +87,17 @@ def _trunk(rng, height, radius, sides=6):
     return tube(path, radius * np.array([1.8, 1.05, 0.8, 0.7]), weathered(BARK, rng), sides, False)
 
 
+def _likeness(crown):
+    """A plain ball of the crown's size and colours."""
+    low, high = crown.positions.min(axis=0), crown.positions.max(axis=0)
+    ball = sphere((high - low) / 2, BARK, 6, 3).moved(*(low + high) / 2)
+    return ball.graded(crown.colors.min(axis=0), crown.colors.max(axis=0))
+
+
 def _broadleaf(rng, crown, height, girth, room, vines=()):
     """A crown on a trunk; from afar, a ball on a stick."""
-    reach = np.ptp(crown.positions, axis=0) / 2
-    ball = sphere(reach, BARK, 6, 3).graded(crown.colors.min(axis=0), crown.colors.max(axis=0))
-    far = tube([(0, 0, 0), (0, height, 0)], girth * 1.2, BARK, 3, False) + ball.moved(y=height
-                                                                                      + 0.3)
+    stick = tube([(0, 0, 0), (0, height, 0)], girth * 1.2, BARK, 3, False)
+    far = stick + _likeness(crown).moved(y=height)
     mesh = _trunk(rng, height, girth) + merge([crown, *vines]).moved(y=height)
     return Prop(mesh, room, Role.TALL, pillar(girth * 1.25, height), far=far, material="foliage")
 
@@ -128,15 +134,19 @@ def giant_tree(rng):
         path = spline([(0.6, 5, 0), (2.2, 1.8, 0), (4.2, 0.3, 0.4), (6, -0.6, 0)], 5)
         return tube(path, np.linspace(1.3, 0.4, 5), weathered(BARK, rng), 5, False)
 
-    def bough(i):
-        tip = (8.0, 15.5 + 2.2 * (i % 2), 0)
+    def bough(tip):
         wood = tube(spline([(0, 9, 0), (4, 12.5, 0.5), tip], 4), np.linspace(1.2, 0.5, 4), BARK, 5)
         vines = [vine(rng, rng.uniform(5, 9)).moved(*tip).moved(1, -1, z) for z in (-2.4, 2.0)]
-        return merge([wood, canopy(rng, 5.4, JUNGLE_GREENS, 4, 0.55).moved(*tip)] + vines)
+        return merge([wood] + vines)
 
-    mesh = merge([_trunk(rng, 19, 2.1, 9), ring_of(6, root), ring_of(5, bough),
-                  canopy(rng, 7.5, JUNGLE_GREENS[2:], 4, 0.55).moved(y=21)])
-    return Prop(mesh, 6, Role.TALL, cylinder(3.6, 10, BARK, 8, top=1.8).moved(y=-0.5))
+    tips = [(8.0, 15.5 + 2.2 * (i % 2), 0) for i in range(5)]
+    crowns = [canopy(rng, 5.4, JUNGLE_GREENS, 4, 0.55).moved(*tip).turned(y=72 * i)
+              for i, tip in enumerate(tips)]
+    crowns.append(canopy(rng, 7.5, JUNGLE_GREENS[2:], 4, 0.55).moved(y=21))
+    trunk = _trunk(rng, 19, 2.1, 9)
+    mesh = merge([trunk, ring_of(6, root), ring_of(5, lambda i: bough(tips[i]))] + crowns)
+    return Prop(mesh, 6, Role.TALL, cylinder(3.6, 10, BARK, 8, top=1.8).moved(y=-0.5),
+                far=merge([trunk] + [_likeness(crown) for crown in crowns]))
 
 
 def _bloom(color):

@@ -3,7 +3,7 @@
 import numpy as np
 
 from kit import palette
-from kit.mesh import box, extrude, lathe, merge, sheet, spline, tube
+from kit.mesh import extrude, lathe, merge, sheet, spline, tube
 from kit.palette import mix, rgb
 from world import clutter, fields, plants
 from world.buildings import SHADOW, panel
@@ -47,7 +47,7 @@ def gateway(rng):
 def ruined_wall(rng):
     blocks = [_ashlar(rng, 1.45, 0.85, 0.9).moved(1.5 * i + 0.7 * row - 2.2, 0.87 * row - 0.2, 0)
               for row, count in enumerate((4, 3, 1)) for i in range(count)]
-    return Prop(merge(blocks), 3.0, solid=block(5.6, 1.5, 0.9))
+    return Prop(merge(blocks), 3.0, Role.TALL, block(5.6, 1.5, 0.9))
 
 
 def ape_idol(rng):

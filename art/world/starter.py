@@ -19,7 +19,7 @@ def _terrain():
     land = Terrain(COAST, beach_width=9, seed=100)
     land.terrace([(-17, 14), (-6, 8), (10, 9), (26, 6), (42, 5), (50, 18), (41, 36), (22, 48),
                   (0, 52), (-20, 46), (-24, 30)], 5.5)
-    land.terrace([(-13, 30), (-3, 24), (10, 27), (14, 38), (2, 46), (-13, 42)], 9.5)
+    land.terrace([(-13, 30), (-3, 24), (10, 27), (14, 38), (2, 46), (-13, 42)], 9.0)
     land.terrace([(-50, -22), (-43, -27), (-38, -21), (-44, -14)], 4.6)
     land.knoll(-38, 34, 13, 2.0)
     land.sand(-8, -41, 9)
@@ -100,15 +100,15 @@ def build():
     island.place("detector", 0, 0, y=0, room=0, radius=72)
     _hamlet(island)
     _camps(island)
-    island.put(rocks.skull_rock, -3, 32, 5, 1.15, color=rgb("#e6d8bd"), turf=COLORS.lush_grass)
+    island.put(rocks.skull_rock, -3, 32, 5, 1.0, color=rgb("#e6d8bd"), turf=COLORS.lush_grass)
     island.put(boats.wreck, 18, -6.5, -68, y=0.3)
     island.put_all(clutter.stores, [(8, -2, 40), (32, -8, 200)])
     for x, z, yaw in ((-27, -45, 60), (47, -20, 300), (4, 42, 110)):
         island.place("chest", x, z, yaw, room=3)
     island.breakable("palm", [(-28, -8), (-30, 14), (-53, -5), (-47, 24), (15, 24), (13, 13.5),
                               (30, 38), (-24, -49.5)])
-    island.plant(plants.palm, 34, nature.beach_edge(land), 1.8)
-    island.plant(plants.palm, 20, nature.groves(land), 1.8)
+    island.plant(plants.palm, 25, nature.beach_edge(land), 1.8)
+    island.plant(plants.palm, 13, nature.groves(land), 1.8)
     island.plant(plants.round_tree, 14, nature.groves(land), 2.2)
     island.scatter(plants.fern, 45, nature.verges(land), 0.4, (0.7, 1.0))
     nature.dress(island, plants.ORCHARD_GREENS)

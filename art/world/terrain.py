@@ -10,8 +10,8 @@ from world import fields
 from world.fields import X, Z, step
 
 SEABED = -5.0
-_VERTICES = 4600
-_FAR_VERTICES = 950
+_VERTICES = 3700
+_FAR_VERTICES = 760
 _ROUNDS = 18
 
 

@@ -146,8 +146,8 @@ def build():
         island.place("chest", x, z, yaw, room=3)
     island.breakable("oak", [(-33, -2), (-42, -21.5), (-56, -24), (33, -16), (31, 1), (48, -16),
                              (-8, 24), (20, 1)])
-    island.plant(plants.palm, 14, nature.beach_edge(land), 1.8)
-    island.plant(plants.round_tree, 24, nature.groves(land), 2.2)
+    island.plant(plants.palm, 10, nature.beach_edge(land), 1.8)
+    island.plant(plants.round_tree, 18, nature.groves(land), 2.2)
     island.plant(plants.round_tree, 7, nature.groves(land), 2.2, greens=plants.BLOSSOM)
     island.plant(plants.round_tree, 7, nature.groves(land), 2.2, greens=plants.AUTUMN)
     island.plant(plants.cypress, 24, nature.verges(land), 1.6)

@@ -57,6 +57,22 @@ class IslandsTest : public WorldTest {
     return body.Add<CharacterMover>();
   }
 
+  // By pushing one way, after a double jump if it stands on anything.
+  bool CanLeave(CharacterMover& mover) {
+    const Vec3 start = mover.transform().position();
+    const bool can_jump =
+        mover.is_wedged() || physics.CheckSphere(start + kUp * 0.14F, 0.28F, {layers::kGroundMask});
+    for (int yaw = 0; yaw < 360; yaw += 30) {
+      mover.transform().SetPosition(start);
+      const Vec3 stride = FromYaw(static_cast<float>(yaw)) * kForward * 0.08F;
+      for (int frame = 0; frame < 70; ++frame) {
+        mover.Move(stride + kUp * (can_jump && frame < 45 ? 0.06F : -0.1F));
+      }
+      if (glm::length(Flat(mover.transform().position() - start)) > 2.0F) return true;
+    }
+    return false;
+  }
+
   int NearestSpawn(const Vec3& point) const {
     const auto distance = [&](const Island& island) {
       return glm::distance(point, PositionOf(&island.Place("spawn")));
@@ -117,6 +133,24 @@ TEST_F(IslandsTest, ASwimmerCanWadeAshoreFromEverySideOntoThatIslandsOwnGround) 
     }
     // A pier, a ship or a rock stands in the way of a few, who do not steer.
     EXPECT_GE(landings, 30) << "island " << order;
+  }
+}
+
+// The gaps between rocks, trunks and walls are where a player would be caught for good.
+TEST_F(IslandsTest, WhoeverFallsInAnywhereCanGetOutAgain) {
+  constexpr float kSpacing = 1.3F;
+  CharacterMover& faller = AddSwimmer({});
+  for (const Island& island : islands.all) {
+    for (float x = -70.0F; x < 70.0F; x += kSpacing) {
+      for (float z = -70.0F; z < 70.0F; z += kSpacing) {
+        const auto top = GroundAt(PositionOf(island.places) + Vec3(x, 0.0F, z));
+        if (!top || top->point.y < 0.0F || top->normal.y > 0.7F) continue;
+        faller.transform().SetPosition(top->point + kUp * 3.0F);
+        for (int frame = 0; frame < 40; ++frame) faller.Move(kDown * 0.3F);
+        const Vec3 landed = faller.transform().position();
+        EXPECT_TRUE(CanLeave(faller)) << testing::PrintToString(landed);
+      }
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "content/combat/arsenal.hpp"
 #include "content/enemies/enemy_builder.hpp"
 #include "content/world/islands.hpp"
+#include "content/world/scenery.hpp"
 #include "engine/assets/assets.hpp"
 #include "game/combat/enemies/editor_stats_manager.hpp"
 #include "game/combat/enemies/enemy_spawner.hpp"
@@ -59,6 +60,7 @@ void BuildCamps(PlayerCharacter& player) {
       for (const Object* marker : camp.members) {
         const std::string id = fmt::format("{}_{}", camp.enemy, group.size() + 1);
         group.push_back(&BuildEnemy(*island.streamed, kind, id, *marker, player));
+        HideFromAfar(group.back()->object());
         spawner.Register(*group.back(), *marker);
       }
     }

@@ -5,6 +5,7 @@
 #include "content/effects/effects.hpp"
 #include "content/widgets/widgets.hpp"
 #include "content/world/islands.hpp"
+#include "content/world/scenery.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/physics/collider.hpp"
@@ -47,6 +48,7 @@ Object& AddTownsperson(const Island& island, std::string_view place, std::string
   Object& figure = InstantiateModel(fmt::format("models/cast/{}.glb", model), person);
   figure.Add<Animator>(
       person.world().Get<Assets>().Get<AnimatorController>("animation/townsfolk.json"));
+  HideFromAfar(figure);
   AddShadow(person, 0.7F);
   AddSign(person, icon, caption);
 

@@ -17,6 +17,8 @@ constexpr int kMaxPushes = 6;
 // Limits how far a glancing hit holds the capsule back.
 constexpr float kMinApproach = 0.2F;
 constexpr float kLedgeProbe = 0.04F;
+// A fall that gets less far than this is not a slide down one face.
+constexpr float kWedgedShare = 0.1F;
 
 // One move in progress. It is a value, so that a step up can be tried and thrown away.
 class Walk {
@@ -164,8 +166,12 @@ void CharacterMover::Move(const Vec3& motion) {
   walk.LeaveOverlaps();
   if (motion.y > 0.0F) walk.Rise(motion.y);
   walk.Stride(stride, step_offset);
+  wedged_ = false;
   if (motion.y < 0.0F) {
+    const float height = walk.position().y;
     walk.Fall(-motion.y);
+    const float drop = height - walk.position().y;
+    wedged_ = !walk.grounded() && -motion.y > kSkin && drop < -motion.y * kWedgedShare;
     if (grounded_ && !walk.grounded()) {
       const float steepest_drop = glm::length(stride) * std::tan(slope_limit * kDegreesToRadians);
       walk.Cling(std::min(steepest_drop, step_offset));

@@ -23,11 +23,14 @@ class CharacterMover final : public CapsuleCollider {
   void Move(const Vec3& motion);
   // Whether the last move ended on something that it can stand on.
   bool is_grounded() const { return grounded_; }
+  // Whether the last move, pressing down, was held up between faces too steep to stand on.
+  bool is_wedged() const { return wedged_; }
 
   Shape WorldShape() const override;
 
  private:
   bool grounded_ = false;
+  bool wedged_ = false;
 };
 
 }  // namespace isles

@@ -30,7 +30,7 @@ class MeshRenderer : public Drawable {
 
   const Mesh* mesh;                    // Never null.
   std::vector<MaterialPtr> materials;  // One for each part of the mesh; they are shared.
-  // Not drawn from farther away. A rigid mesh shrinks away as it nears this, so it never pops.
+  // Not drawn from farther away. A rigid mesh sinks to its origin near this, so it never pops.
   float draw_distance = std::numeric_limits<float>::max();
 
  protected:

@@ -138,7 +138,7 @@ class Renderer::Pipeline {
     } else {
       for (const DrawItem& item : alike) {
         const Mat4& matrix = item.renderer->transform().matrix();
-        placements_.push_back(ToPlacement(glm::scale(matrix, Vec3(item.shrink))));
+        placements_.push_back(ToPlacement(glm::scale(matrix, Vec3(1.0F, item.shrink, 1.0F))));
       }
     }
     replacement_.shading = camera.replacement_shader.value_or(Shading::kDepth);

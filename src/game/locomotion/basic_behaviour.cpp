@@ -21,6 +21,9 @@ void BasicBehaviour::OnFrame() {
   Animator& animator = *source_entity->animator;
   isGrounded = world().Get<Physics>().CheckSphere(transform().position() + kDown * GroundedOffset,
                                                   GroundedRadius, {GroundLayers});
+  // The sphere finds nothing under one who is caught in a cleft, and who could then never jump out.
+  const CharacterMover* mover = source_entity->characterController;
+  if (mover != nullptr && mover->is_wedged()) isGrounded = true;
   animator.SetBool(GlobalAnimIDs::GetParamIDGrounded, isGrounded);
   if (moveJoystick == nullptr) return;
 
