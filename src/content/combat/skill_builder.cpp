@@ -31,6 +31,7 @@ template <typename Kind>
 SkillBaseObjectPart& AddPart(Object& object, const DataNode& data) {
   auto& part = object.Add<Kind>();
   if constexpr (std::derived_from<Kind, LungePart>) data["force"].ReadInto(part.dash_force);
+  if constexpr (requires { part.lift_force; }) data["lift"].ReadInto(part.lift_force);
   if constexpr (std::same_as<Kind, SBOP_Dash>) {
     part.ground_dash_particle = AddLooseEffect(object, data["ground_effect"]);
     part.air_dash_particle = AddLooseEffect(object, data["air_effect"]);
@@ -147,7 +148,7 @@ void ReadTraits(const DataNode& traits, SkillBase& skill) {
 SkillBase ReadSkill(std::string_view name, const DataNode& data) {
   if (!data.exists()) data.Expected("a skill");
   data.AllowOnly({"kind", "title", "icon", "unlock", "damage", "cooldown", "mana", "traits",
-                  "times", "hitbox", "force", "effect", "ground_effect", "air_effect"});
+                  "times", "hitbox", "force", "lift", "effect", "ground_effect", "air_effect"});
   SkillBase skill;
   skill.name = name;
   data["title"].ReadInto(skill.skill_name);

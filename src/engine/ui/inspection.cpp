@@ -30,8 +30,10 @@ std::optional<Rect> ShownArea(const Canvas& canvas, const PlacedGraphic& placed,
 
 bool WantsPresses(const Object& object) {
   bool wanted = object.Find<PointerHandler>() == nullptr;
-  object.ForEach<PointerHandler>(
-      [&wanted](const PointerHandler& handler) { wanted = wanted || handler.WantsPresses(); });
+  object.ForEach<Component>([&wanted](const Component& component) {
+    const auto* handler = dynamic_cast<const PointerHandler*>(&component);
+    wanted = wanted || (handler != nullptr && component.enabled() && handler->WantsPresses());
+  });
   return wanted;
 }
 

@@ -9,6 +9,10 @@ namespace isles {
 
 // What the three have in common. Only the dash has a force, and so goes anywhere.
 class SpinPart : public LungePart {
+ public:
+  // Given in every frame to those it has caught; at 0 it catches nobody.
+  float lift_force;
+
  protected:
   struct Style {
     int animation = 0;
@@ -16,13 +20,14 @@ class SpinPart : public LungePart {
     int end_voice = kNoSound;
     int hit_sound = kNoSound;
     float dash_force = 0.0F;
-    // What holds those it has caught in the air, if anything does.
     float lift_force = 0.0F;
     bool last_hit = false;
   };
 
   explicit SpinPart(const Style& style)
-      : LungePart(DamageSide::Left, style.dash_force), style_(style) {}
+      : LungePart(DamageSide::Left, style.dash_force),
+        lift_force(style.lift_force),
+        style_(style) {}
 
  private:
   bool dashes() const { return style_.dash_force > 0.0F; }

@@ -36,7 +36,6 @@ constexpr int kVoice = 17;
 constexpr int kEndVoice = 18;
 constexpr int kLoopVoice = 19;
 constexpr int kHitSound = 4;
-constexpr float kLiftForce = 6.5F;
 }  // namespace whirlwind
 
 }  // namespace
@@ -158,7 +157,7 @@ void S_DualKatana_SBOP_SkillSecond::UseSkill() {
 }
 
 void S_DualKatana_SBOP_SkillSecond::DuringSkill(float /*deltaTime*/) {
-  targets_after_hit_.Lift(*this, whirlwind::kLiftForce);
+  targets_after_hit_.Lift(*this, lift_force);
 }
 
 void S_DualKatana_SBOP_SkillSecond::Hit(EntityBase& target, const Vec3& /*hit_pos*/,

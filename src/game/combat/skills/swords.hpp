@@ -77,6 +77,9 @@ class S_DualKatana_SBOP_SkillSecond final : public SkillBaseObjectPart {
  public:
   S_DualKatana_SBOP_SkillSecond() : SkillBaseObjectPart(DamageSide::Left) {}
 
+  // Given in every frame.
+  float lift_force = 6.5F;
+
  private:
   void PlayAnimation(bool isCrossfade) override;
   void PlayParticle() override { StartForThisUse(DelayParticle()); }

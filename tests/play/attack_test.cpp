@@ -1,0 +1,228 @@
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "engine/ui/text.hpp"
+#include "game/camera/select_and_lock_target.hpp"
+#include "game/controls/dynamic_skill.hpp"
+#include "game/controls/near_player_attack.hpp"
+#include "game/controls/skill_arrow_direction.hpp"
+#include "game/locomotion/basic_behaviour.hpp"
+#include "play/fight_test.hpp"
+
+namespace isles {
+namespace {
+
+class AttackTest : public FightTest {
+ protected:
+  void SetUp() override { EnterArena(); }
+
+  SkillBaseObjectPart& Part(int slot) {
+    return *player().Entity_weaponHolding->Weapon_Skill_SKOP_List.at(slot);
+  }
+  EntityBase* SoftTarget() { return player().virtual_cameras->soft_targeted_entity; }
+  bool RunUntilTimer(SkillBaseObjectPart& part, float seconds) {
+    return game().StepUntil([&] { return part.skill_timer >= seconds; }, 2.0F);
+  }
+};
+
+TEST_F(AttackTest, AKillGoesFromTheFingerToTheRewardsAndTheAnalytics) {
+  EnemyBase& enemy = Dummy({0.8F, 0.0F, 1.2F}, 12);
+  fingers().Tap("normal_attack");
+  EXPECT_EQ(SoftTarget(), &enemy);
+  EXPECT_NEAR(player().transform().yaw(), YawOf({0.8F, 0.0F, 1.2F}), 3.0F);
+  game().StepSeconds(0.5F);
+  EXPECT_EQ(enemy.CurrentHP(), 4);
+  EXPECT_TRUE(Shows("-8"));
+  EXPECT_TRUE(State().player.in_combat);
+  EXPECT_EQ(player().Entity_weaponHolding->WeaponExpCurrent(), 0);
+  EXPECT_THAT(Events("combat_skill"), testing::IsEmpty());
+
+  Press("normal_attack");
+  EXPECT_TRUE(enemy.IsDeath);
+  EXPECT_EQ(SoftTarget(), nullptr);
+  EXPECT_EQ(State().player.exp, 30);
+  EXPECT_EQ(State().player.gold, 7);
+  EXPECT_EQ(player().Entity_weaponHolding->WeaponExpCurrent(), 30);
+  EXPECT_EQ(Events("currency_gain").at(0)["reason"].As<std::string>(), "kill_enemy");
+  const std::vector<DataNode> kills = Events("combat_skill");
+  ASSERT_EQ(kills.size(), 1);
+  EXPECT_EQ(kills[0]["type"].As<std::string>(), "H_Combat_SO_NormalAttack");
+  EXPECT_EQ(kills[0]["destination"].As<std::string>(), enemy.Entity_Unique_ID);
+  EXPECT_EQ(kills[0]["damage_amount"].As<int>(), -8);
+  // Only being hurt starts a combat.
+  EXPECT_THAT(Events("combat_start"), testing::IsEmpty());
+
+  Restart();
+  EXPECT_EQ(State().player.exp, 30);
+  EXPECT_EQ(State().player.gold, 7);
+  Press("weapon_1");
+  EXPECT_EQ(The<PlayerCharacter>().Entity_weaponHolding->WeaponExpCurrent(), 30);
+}
+
+TEST_F(AttackTest, MashingLandsFourSwingsAndAFinisherThenStartsOver) {
+  for (const char* id : {"fighting_0001", "sword_0001", "sword_0002"}) {
+    SCOPED_TRACE(id);
+    const int damage = Wield(id).weaponCurrentDamage;
+    EnemyBase& enemy = Dummy(kForward * 1.1F);
+    std::string swings;
+    float finisher_from = 0.0F;
+    for (int tap = 0; tap < 30 && swings.size() < 5; ++tap) {
+      fingers().Tap("normal_attack");
+      game().Step(4);
+      const char swing = Animation().back();
+      if (std::isdigit(swing) == 0 || swings.ends_with(swing)) continue;
+      swings += swing;
+      if (swing == '4') finisher_from = enemy.transform().position().z;
+    }
+    EXPECT_EQ(swings, "12341");
+    EXPECT_EQ(kSturdy - enemy.CurrentHP(), 4 * damage);
+    EXPECT_GT(enemy.transform().position().z - finisher_from, 2.0F);
+
+    // After a pause the second swing is forgotten.
+    enemy.object().SetActive(false);
+    game().StepSeconds(2.1F);
+    fingers().Tap("normal_attack");
+    game().Step(2);
+    EXPECT_EQ(Animation().back(), '1');
+    game().StepSeconds(2.1F);
+  }
+}
+
+TEST_F(AttackTest, OnlyAPressNearTheEndOfASkillIsQueued) {
+  Wield("fighting_0001");
+  SkillBaseObjectPart& smash = Part(2);
+  const float full_end = smash.skill().animation_fullEnd_time;
+  fingers().Tap("skill_2");
+  ASSERT_TRUE(RunUntilTimer(smash, full_end - 0.55F));
+  fingers().Tap("skill_1");
+  EXPECT_EQ(player().Queue_Next_Skill_Play, nullptr);
+
+  ASSERT_TRUE(RunUntilTimer(smash, full_end - 0.4F));
+  fingers().Tap("skill_1");
+  EXPECT_FALSE(Part(1).isSkillStart);
+  ASSERT_TRUE(game().StepUntil([&] { return smash.isSkillFullEnd; }, 1.0F));
+  game().Step();
+  EXPECT_EQ(Animation(), "QuickTackle");
+}
+
+TEST_F(AttackTest, SheathingDropsAQueuedPressAndAStartThatIsUnderWay) {
+  Wield("fighting_0001");
+  SkillBaseObjectPart& tackle = Part(1);
+  SkillBaseObjectPart& smash = Part(2);
+  fingers().Tap("skill_2");
+  ASSERT_TRUE(RunUntilTimer(smash, smash.skill().animation_fullEnd_time - 0.4F));
+  fingers().Tap("skill_1");
+  Press("weapon_1");
+  EXPECT_FALSE(CanPress("skill_1"));
+  EXPECT_TRUE(tackle.CheckCD());
+
+  // Both fingers lift together: the press is accepted, and its button is gone before it starts.
+  Press("weapon_1");
+  const std::vector<Vec2> points{PointOf("skill_1"), PointOf("weapon_1")};
+  for (int finger : {0, 1}) fingers().Down(finger, points[finger]);
+  game().Step(2);
+  for (int finger : {0, 1}) fingers().Up(finger, points[finger]);
+  game().Step(5);
+  EXPECT_TRUE(tackle.CheckCD());
+  EXPECT_TRUE(tackle.isEndRoutineUseSkill);
+  EXPECT_FALSE(player().basicBehavior->IsOverriding());
+}
+
+TEST_F(AttackTest, CooldownManaAndStunRefuseAPress) {
+  Wield("fighting_0001");
+  Press("skill_1");
+  game().StepSeconds(1.0F);
+  EXPECT_EQ(The<PlayerSkillButtonManager>().first_skill_btn->skill_cd_uiText->text(), "4");
+  Press("skill_1");
+  EXPECT_FALSE(Part(1).isSkillStart);
+
+  player().ChangeCurrentMana(-player().MaxMana());
+  Press("skill_2");
+  EXPECT_TRUE(Part(2).CheckCD());
+
+  player().ApplyEffect(HumanStatus::Stunt);
+  fingers().Tap("normal_attack");
+  game().Step(3);
+  EXPECT_FALSE(Part(0).isSkillStart);
+  EXPECT_FALSE(player().skillArrow->object().active());
+}
+
+TEST_F(AttackTest, MasteryUnlocksASkillAndDropsItsSurplus) {
+  WeaponObjectPart& fists = Wield("fighting_0001", 2);
+  EXPECT_FALSE(CanPress("skill_2"));
+  EXPECT_EQ(fists.WeaponExpNextLevel(), 73);
+  fists.AddExpMasteryWeapon(5000);
+  EXPECT_EQ(fists.WeaponMasteryLevelCurrent(), 3);
+  EXPECT_EQ(fists.WeaponExpCurrent(), 0);
+  EXPECT_TRUE(CanPress("skill_2"));
+
+  player()._sp_Melee = 10;
+  fists.RewriteWeaponMasteryLevelExp(100, 0);
+  EXPECT_EQ(fists.weaponCurrentDamage, fists.weaponBaseDamage + 17);
+  fists.RewriteWeaponMasteryLevelExp(599, 0);
+  fists.AddExpMasteryWeapon(fists.WeaponExpNextLevel());
+  EXPECT_EQ(fists.WeaponMasteryLevelCurrent(), 599);
+}
+
+TEST_F(AttackTest, ThePickWeighsViewAndDistanceAndADragOverridesIt) {
+  auto& picker = The<NearPlayerAttack>();
+  EnemyBase& aside = Dummy({7.0F, 0.0F, -2.0F});
+  EXPECT_EQ(picker.GetTarget(), nullptr);
+  EnemyBase& ahead = Dummy({0.0F, 0.0F, 8.0F});
+  EXPECT_EQ(picker.GetTarget(), &ahead);
+
+  const Vec2 stick = PointOf("normal_attack");
+  fingers().Drag(stick, stick + Vec2(80.0F, 0.0F), 6);
+  EXPECT_EQ(SoftTarget(), &aside);
+
+  ahead.ChangeCurrentHP(&player(), -kSturdy);
+  EXPECT_EQ(picker.GetTarget(), &aside);
+  aside.ChangeCurrentHP(&player(), -kSturdy);
+  EXPECT_EQ(picker.GetTarget(), nullptr);
+}
+
+TEST_F(AttackTest, DashesAlternateAndFollowTheStickOrElseTheAim) {
+  Vec3 from = PlayerPosition();
+  const Vec2 button = PointOf("dash");
+  fingers().Drag(button, button + Vec2(0.0F, 80.0F), 6);
+  game().Step(2);
+  EXPECT_EQ(Animation(), "idle2dash1");
+  EXPECT_TRUE(player().isDashing);
+  game().StepSeconds(1.1F);
+  EXPECT_FALSE(player().isDashing);
+  EXPECT_THAT(Flat(PlayerPosition() - from), IsNear(kForward * 4.6F, 0.5F));
+
+  fingers().SteerAlong(-kForward);
+  game().Step(3);
+  from = PlayerPosition();
+  fingers().Tap("dash");
+  game().Step(2);
+  EXPECT_EQ(Animation(), "idle2dash2");
+  game().StepSeconds(0.3F);
+  EXPECT_LT(PlayerPosition().z - from.z, -5.5F);
+}
+
+TEST_F(AttackTest, ACastEndsWithTheFingerAndItsEffectNeverComesLate) {
+  Wield("fruit_0002");
+  SkillBaseObjectPart& burst = Part(2);
+  fingers().TapAt(PointOf("skill_2"), 6);
+  EXPECT_FALSE(burst.isSkillStart);
+  EXPECT_FALSE(burst.CheckCD());
+  game().StepSeconds(0.5F);
+  EXPECT_FALSE(burst.object().children().front()->active());
+}
+
+TEST_F(AttackTest, AnEnemyThatDiedUnderAStreamIsNotImmuneAfterwards) {
+  Wield("fruit_0002");
+  EnemyBase& enemy = Dummy(kForward * 1.5F, 10);
+  fingers().TapAt(PointOf("normal_attack"), 80);
+  ASSERT_TRUE(enemy.IsDeath);
+  ASSERT_TRUE(game().StepUntil([&] { return !enemy.IsDeath; }, 6.0F));
+  game().PlacePlayer(enemy.transform().position() - kForward * 1.5F);
+  fingers().TapAt(PointOf("normal_attack"), 30);
+  EXPECT_TRUE(enemy.IsDeath);
+}
+
+}  // namespace
+}  // namespace isles
