@@ -6,12 +6,12 @@
 #include "content/inventory/inventory.hpp"
 #include "game/inventory/player_item_bag_manager.hpp"
 #include "game/save/records.hpp"
-#include "play/play_test.hpp"
+#include "play/spending_test.hpp"
 
 namespace isles {
 
-// A fixture for tests of the bag, with a player who is past the tutorials.
-class BagTest : public PlayTest {
+// A fixture for tests of the bag.
+class BagTest : public SpendingTest {
  protected:
   // Starts a game whose save has this much gold and these items; the first of them is equipped.
   void StartOwning(int gold, const std::vector<std::string>& items,

@@ -97,6 +97,7 @@ TEST_F(InventoryScreen, AFruitIsEatenOnlyWhenConfirmedAndLeavesNoGapInOtherTabs)
   Press("inventory_tab_select", "果实");
   Equip(kRocket);
   EXPECT_TRUE(Shows("你想装备火箭果实?"));
+  EXPECT_EQ(Events("popup_show").back()["name"].As<std::string>(), "fruit_confirm");
   Press("fruit_confirm_no");
   EXPECT_EQ(Contents().Fruit_slot_unique_id, "");
 
@@ -109,6 +110,18 @@ TEST_F(InventoryScreen, AFruitIsEatenOnlyWhenConfirmedAndLeavesNoGapInOtherTabs)
   EXPECT_THAT(Contents().IShopItem_unique_id, ElementsAre(kFists));
   Press("weapon_3");
   EXPECT_EQ(State().player.weapon, kRocket);
+}
+
+TEST_F(InventoryScreen, EatingAFruitWhileSwimmingMakesTheSeaHurtAtOnce) {
+  StartOwning(0, {kFists, kSpin});
+  game().PlacePlayer({0.0F, 0.0F, -90.0F});
+  game().StepSeconds(3.0F);
+  ASSERT_TRUE(State().player.in_water);
+  EXPECT_EQ(State().player.hp, 100);
+  Press("character");
+  Eat(kSpin);
+  game().StepSeconds(3.0F);
+  EXPECT_LT(State().player.hp, 100);
 }
 
 TEST_F(InventoryScreen, TheCellOfAnEatenFruitKeepsNothingOfIt) {
@@ -158,7 +171,7 @@ TEST_F(InventoryScreen, TheWardrobeDressesPlayerAndFigureAndAHatCoversTheBandann
   StartOwning(0, {"bandanna"}, {"hat_brimlow", "hair_quessa", "body_malrik", "body_solmar"});
   const auto look = [this] {
     std::vector<std::string> pieces = PiecesOf(The<PlayerCharacter>().object());
-    EXPECT_EQ(PiecesOf(*The<PaperDoll>().player_model), pieces);
+    EXPECT_EQ(PiecesOf(The<BasePlayerTPose>().object()), pieces);
     return pieces;
   };
   EXPECT_THAT(look(), ElementsAre("body_default", "hair_default", "item_hat_bandanna"));
@@ -204,6 +217,28 @@ TEST_F(InventoryScreen, UnknownSavedItemsAreSkippedAndTheSaveIsKeptAside) {
   Restart();
   EXPECT_THAT(world().Get<Storage>().prefs().GetString("InventoryData.damaged-1"),
               HasSubstr("sword_9999"));
+}
+
+TEST_F(InventoryScreen, APlainItemIsUsedAndNeverEquipped) {
+  struct Potion : UseableItem {
+    void UseItem() const override { ++uses; }
+    mutable int uses = 0;
+  } potion;
+  potion.item_rarity = Rarity::Rare;
+  StartGame();
+  ItemUIElement& tile = bag().AddItem(potion, ItemType::Common);
+  Press("character");
+  Touch(tile.object());
+  Press("inventory_detail_equip", "Use");
+  EXPECT_EQ(potion.uses, 1);
+
+  tile.item_interact_button->EquipClick(tile, bag(), false);
+  Press("inventory_detail_equip", "卸下");
+  EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre("Equip is not accessory or weapon",
+                                                         "Unequip is not accessory or weapon"));
+  bag().RemoveItemOutTable(tile);
+  EXPECT_THAT(ShownIds(), ElementsAre(kFists));
+  QuitGame();
 }
 
 TEST_F(InventoryScreen, AnItemWithoutASlotIsNotEquipped) {

@@ -8,6 +8,7 @@
 #include "game/inventory/sort_tab.hpp"
 #include "game/inventory/wardrobe.hpp"
 #include "game/player/player_character.hpp"
+#include "game/player/player_exp_manager.hpp"
 #include "game/player/player_gold_manager.hpp"
 #include "game/shops/item_shop.hpp"
 #include "play/bag_test.hpp"
@@ -20,8 +21,15 @@ using testing::ElementsAre;
 using Loot = BagTest;
 
 TEST_F(Loot, WhatIsBoughtWornAndSpentIsThereAfterARestart) {
-  StartOwning(10000, {"fighting_0001"});
-  The<PlayerCharacter>().AddExp(100);
+  StartWith(9000, kAds);
+  Approach("chest");
+  Press("chest_yes");
+  WatchAd();
+  while (State().player.level < 5) The<PlayerExpManager>().AddExpToPlayer(40);
+  Press("star_5");
+  Press("submit");
+  Press("close");
+
   const auto buy = [this](std::string_view tab, std::string_view item) {
     Press("shop_tab_select", tab);
     Press("shop_item_select", item);
@@ -55,8 +63,9 @@ TEST_F(Loot, WhatIsBoughtWornAndSpentIsThereAfterARestart) {
   EXPECT_THAT(contents.IShopItem_unique_id, ElementsAre("sword_0001", "fighting_0001"));
   EXPECT_THAT(PiecesOf(The<PlayerCharacter>().object()),
               ElementsAre("body_quessa", "hair_default"));
-  EXPECT_EQ(State().player.gold, 10000 - 600 - 2500 - 5000);
-  EXPECT_EQ(State().player.stat_points, 2);
+  EXPECT_EQ(State().player.gold, 9000 + 1000 - 600 - 2500 - 5000);
+  EXPECT_EQ(State().player.stat_points, 4 * 3 - 1);
+  EXPECT_TRUE(PlayerDataManager::ReadData<PlayerData>().is_rated);
   EXPECT_EQ(State().player.max_mana, 105);
   for (const auto& [slot, weapon] :
        {std::pair{"weapon_2", "sword_0001"}, std::pair{"weapon_3", "fruit_0001"}}) {

@@ -207,20 +207,21 @@ PlayerInventoryScreen& BuildInventory(World& world, PlayerCharacter& player) {
   auto& inventory = world.Get<Inventory>();
   const Window window =
       AddWindow(*hud.screens, "inventory", Words("inventory.title"), Window::kLargest);
-  inventory.close_button = window.close;
+  inventory.close_button = window.close.Track(ButtonName::none, ScreenName::inventory,
+                                              PopupName::none, ScreenName::player_hud);
   AddControllers(world, *window.object, inventory);
   PlayerItemBagManager& bag = *inventory.bag;
   Object& body = *window.body;
 
   const Preview preview = AddPreview(AddStage(body));
   bag.playerCosmeticManager->paperdoll = preview.appearance;
-  AddFruitConfirmation(*hud.popups, *inventory.screen, *preview.doll);
 
   ui::RectTransform& information =
       ui::AddRect(body, "selection",
                   ui::Docked(ui::kBottomLeft, {kStageColumn.position.x, 0}, kInformationSize));
   AddHint(information.object(), "inventory.hint", ui::At(ui::kBottom, {0, 110}, kHintSize));
   AddInformation(information.object(), inventory);
+  AddFruitConfirmation(*hud.popups, inventory, *preview.doll);
 
   ui::ScrollView& scroll = AddBagGrid(body, kBagColumn, bag);
   CosmeticButton& wardrobe = *inventory.screen->cosmeticButton;

@@ -19,7 +19,7 @@ ItemUIElement& AddEquipSlot(Object& parent, const ui::Placement& place, std::str
 
 // The panel, hidden, and its action button.
 void AddInformation(Object& parent, Inventory& inventory);
-void AddFruitConfirmation(Object& popups, PlayerInventoryScreen& screen, Object& doll);
+void AddFruitConfirmation(Object& popups, const Inventory& inventory, Object& doll);
 
 // Gives a figure of the player's model the managers of its pieces.
 Appearance AddAppearance(Object& figure);

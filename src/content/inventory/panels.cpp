@@ -1,5 +1,6 @@
 #include "content/inventory/inventory_parts.hpp"
 #include "engine/scene/world.hpp"
+#include "game/analytics/track_design.hpp"
 #include "game/inventory/information_item_ui.hpp"
 #include "game/inventory/item_ui_interact_button.hpp"
 #include "game/inventory/player_inventory_screen.hpp"
@@ -55,7 +56,7 @@ void AddInformation(Object& parent, Inventory& inventory) {
   auto& information = panel.Add<InformationItemUI>();
   AddHeading(panel, information);
 
-  const ui::Placement details = Below(24, 158, {296, 120});
+  const ui::Placement details = Below(32, 156, {286, 120});
   information.all_skill_content = &AddGroup(panel, "skills", details);
   AddSkillRows(*information.all_skill_content, information);
   information.cosmetic_detail_text = &AddParagraph(panel, "detail", "", details, ui::kMiddleLeft);
@@ -76,13 +77,19 @@ void AddInformation(Object& parent, Inventory& inventory) {
   inventory.screen->item_btn = &action;
 }
 
-void AddFruitConfirmation(Object& popups, PlayerInventoryScreen& screen, Object& doll) {
+void AddFruitConfirmation(Object& popups, const Inventory& inventory, Object& doll) {
   const Window window =
       AddDialog(popups, "confirm_eat_fruit", Words("inventory.fruit_title"), {980, 700});
   auto& confirm = window.object->Add<ConfirmEatFruit>();
   confirm.doll = &doll;
-  confirm.playerBag = screen.player_bag;
-  screen.confirmEatFruit = &confirm;
+  confirm.playerBag = inventory.bag;
+  inventory.screen->confirmEatFruit = &confirm;
+  auto& track = window.object->Add<TrackDesign>();
+  track.press_popup_show = PopupName::fruit_confirm;
+  track.press_screen_show = ScreenName::confirm_eat_fruit;
+  inventory.action_button.OnClick([&track] {
+    if (track.object().active()) track.LogEventTrack();
+  });
 
   Object& body = *window.body;
   AddRays(body, ui::At(ui::kTop, {0, -130}, Vec2(340)));

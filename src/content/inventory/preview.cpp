@@ -53,12 +53,16 @@ const ui::Sprite& AddCamera(Object& studio) {
   return film.sprite;
 }
 
-Object& AddFigure(Object& studio) {
-  Object& figure = InstantiateModel("models/cast/player.glb", studio);
-  figure.transform().SetLocalEuler({0.0F, 180.0F, 0.0F});
-  figure.SetLayerWithChildren(layers::kPreview);
-  figure.Add<Animator>(studio.world().Get<Assets>().Get<AnimatorController>("animation/idle.json"))
-      .real_time = true;
+BasePlayerTPose& AddFigure(Object& parent) {
+  Object& model = InstantiateModel("models/cast/player.glb", parent);
+  model.transform().SetLocalEuler({0.0F, 180.0F, 0.0F});
+  model.SetLayerWithChildren(layers::kPreview);
+  auto& figure = model.Add<BasePlayerTPose>();
+  figure.selfAnimator = &model.Add<Animator>();
+  figure.selfAnimator->real_time = true;
+  figure.idle_controller =
+      &parent.world().Get<Assets>().Get<AnimatorController>("animation/idle.json");
+  figure.SetDefaultController();
   return figure;
 }
 
@@ -83,13 +87,16 @@ Appearance AddAppearance(Object& figure) {
 Preview AddPreview(Object& stage) {
   Object& studio = stage.world().AddRoot("PreviewStudio");
   studio.transform().SetPosition(kStudioPosition);
-  Object& figure = AddFigure(studio);
+  BasePlayerTPose& figure = AddFigure(studio);
 
   Object& zone = widgets::AddGroup(stage, "paper_doll");
   zone.Add<ui::HitArea>();
-  zone.Add<PaperDoll>().player_model = &figure;
+  auto& turner = zone.Add<PaperDoll>();
+  turner.player_model = &figure;
+  turner.model_template = AddFigure;
   Object& holder = widgets::AddGroup(zone, "holder", ui::Centered(kHolderPosition, {0, 0}));
   Object& doll = widgets::AddGroup(holder, "doll", {});
+  turner.self_doll = &doll;
   // The figure is animated and filmed only while its picture is on show.
   doll.Add<DisableTabEffect>().tab_effect = &studio;
 
@@ -98,7 +105,7 @@ Preview AddPreview(Object& stage) {
   shadow.color = Rgb(0x000000, 0.28F);
   widgets::AddGroup(doll, "picture", ui::Centered({kPictureOffset, 0}, kPictureSize))
       .Add<ui::Image>(&AddCamera(studio));
-  return {&doll, AddAppearance(figure)};
+  return {&doll, AddAppearance(figure.object())};
 }
 
 }  // namespace isles::inventory_parts

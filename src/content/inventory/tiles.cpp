@@ -29,7 +29,7 @@ ItemUIDetail& AddDetail(Object& face, ItemUIElement& tile) {
   return detail;
 }
 
-ItemUIElement& AddTile(Object& parent, const ui::Placement& place, ButtonName name,
+ItemUIElement& AddTile(Object& parent, const ui::Placement& place, ButtonName name, ScreenName on,
                        PlayerInventoryScreen& screen) {
   Object& object = AddGroup(parent, "tile", place);
   auto& tile = object.Add<ItemUIElement>();
@@ -38,8 +38,7 @@ ItemUIElement& AddTile(Object& parent, const ui::Placement& place, ButtonName na
   tile.informationItem = screen.item_information;
 
   const Button face = AddPressable(object, "face", "frame_common", ui::Stretched());
-  face.Track(name, ScreenName::inventory, PopupName::inventory_item_datail,
-             ScreenName::inventory_detail)
+  face.Track(name, on, PopupName::inventory_item_datail, ScreenName::inventory_detail)
       .OnClick(&tile, &ItemUIElement::SelectThisItem);
   tile.selectButton = face.control;
   tile.normal_bg = &face.object();
@@ -60,7 +59,7 @@ Object& AddCell(Object& grid) {
 
 ItemUIElement& AddBlankTile(Object& grid, PlayerInventoryScreen& screen) {
   ItemUIElement& tile = AddTile(AddCell(grid), ui::Centered({0, 0}, Vec2(kCellSize)),
-                                ButtonName::inventory_main_slot, screen);
+                                ButtonName::inventory_main_slot, ScreenName::inventory, screen);
   tile.EmptySlot();
   return tile;
 }
@@ -86,7 +85,9 @@ ui::ScrollView& AddBagGrid(Object& parent, const ui::Placement& place, PlayerIte
 
 ItemUIElement& AddEquipSlot(Object& parent, const ui::Placement& place, std::string_view icon,
                             ItemType type, PlayerInventoryScreen& screen) {
-  ItemUIElement& slot = AddTile(parent, place, ButtonName::inventory_equip_slot, screen);
+  const ScreenName on =
+      type == ItemType::Cosmetic ? ScreenName::cosmetic_inventory : ScreenName::inventory;
+  ItemUIElement& slot = AddTile(parent, place, ButtonName::inventory_equip_slot, on, screen);
   slot.type = type;
   slot.screen = type == ItemType::Weapon     ? UIScreen::WeaponInventory
                 : type == ItemType::Accesory ? UIScreen::AccessoryInventory

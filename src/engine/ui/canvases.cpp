@@ -26,6 +26,14 @@ bool Stops(const PlacedGraphic& placed, Vec2 point) {
 
 }  // namespace
 
+const PlacedGraphic* FrontmostAt(std::span<const PlacedGraphic> graphics, Vec2 point,
+                                 const Object* ignored) {
+  for (auto placed = graphics.rbegin(); placed != graphics.rend(); ++placed) {
+    if (Stops(*placed, point) && &placed->graphic->object() != ignored) return &*placed;
+  }
+  return nullptr;
+}
+
 Canvases::Canvases(World& world) {
   world.Get<Font>();  // A missing font is to stop the start, not the first label.
   world.Get<RenderScene>().AddOverlay(*this);
@@ -51,10 +59,8 @@ Canvases::Hit Canvases::Raycast(Vec2 pixel, const Object* ignored) const {
     const auto point = (*canvas)->takes_pointers() ? (*canvas)->FromScreen(pixel) : std::nullopt;
     if (!point) continue;
     (*canvas)->Collect(graphics_);
-    for (auto placed = graphics_.rbegin(); placed != graphics_.rend(); ++placed) {
-      if (Stops(*placed, *point) && &placed->graphic->object() != ignored) {
-        return {placed->graphic, placed->interactable};
-      }
+    if (const PlacedGraphic* placed = FrontmostAt(graphics_, *point, ignored)) {
+      return {placed->graphic, placed->interactable};
     }
   }
   return {};

@@ -40,4 +40,8 @@ class Canvases final : public Overlay {
   mutable Painter painter_;
 };
 
+// The last of one canvas's `graphics` that stops a finger at `point`, in the canvas's space.
+const PlacedGraphic* FrontmostAt(std::span<const PlacedGraphic> graphics, Vec2 point,
+                                 const Object* ignored = nullptr);
+
 }  // namespace isles::ui

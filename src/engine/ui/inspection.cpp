@@ -61,11 +61,27 @@ void NoteControl(const Canvas& canvas, const PlacedGraphic& placed,
   }
 }
 
-bool FindPressPoint(const PointerRouter& router, ControlView& control) {
+struct Shown {
+  const Canvas* canvas;
+  std::vector<PlacedGraphic> graphics;
+};
+
+// What the pointer router would answer, without walking the canvases again for each probe.
+const Object* PressTargetAt(std::span<const Shown> back_to_front, Vec2 pixel) {
+  for (auto shown = back_to_front.rbegin(); shown != back_to_front.rend(); ++shown) {
+    const std::optional<Vec2> point = shown->canvas->FromScreen(pixel);
+    if (const PlacedGraphic* hit = point ? FrontmostAt(shown->graphics, *point) : nullptr) {
+      return hit->interactable ? FindPressTarget(hit->graphic->object()) : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+bool FindPressPoint(std::span<const Shown> touchable, ControlView& control) {
   for (const float y : kProbes) {
     for (const float x : kProbes) {
       control.point = PointIn(control.area, {x, y});
-      if (router.PressTargetAt(control.point) == control.object) return true;
+      if (PressTargetAt(touchable, control.point) == control.object) return true;
     }
   }
   return false;
@@ -76,19 +92,23 @@ bool FindPressPoint(const PointerRouter& router, ControlView& control) {
 Inspection Inspect(World& world) {
   Inspection seen;
   std::vector<ControlView> candidates;
-  std::vector<PlacedGraphic> graphics;
+  std::vector<Shown> touchable;
   for (const Canvas* canvas : world.Get<Canvases>().all()) {
+    std::vector<PlacedGraphic> graphics;
     canvas->Collect(graphics);
     for (const PlacedGraphic& placed : graphics) {
       NoteLabel(*canvas, placed, seen.labels);
       if (canvas->takes_pointers()) NoteControl(*canvas, placed, candidates);
     }
+    if (canvas->takes_pointers()) touchable.push_back({canvas, std::move(graphics)});
   }
 
   for (ControlView& control : candidates) {
-    if (!FindPressPoint(world.Get<PointerRouter>(), control)) continue;
+    if (!FindPressPoint(touchable, control)) continue;
     for (const LabelView& label : seen.labels) {
-      if (FindPressTarget(*label.object) == control.object) control.labels.push_back(label.text);
+      const bool is_its_own = label.object->IsWithin(*control.object) &&
+                              FindPressTarget(*label.object) == control.object;
+      if (is_its_own) control.labels.push_back(label.text);
     }
     seen.controls.push_back(std::move(control));
   }

@@ -29,6 +29,11 @@ void InformationItemUI::SetCommonInformation(const ItemBase_SO& item) {
   Fill(item, "品质：", nullptr);
 }
 
+void InformationItemUI::ChangeSkillFontMat(int skill_order, bool isUnlockedSkill) const {
+  const SkillRow& row = skill_rows.at(static_cast<std::size_t>(skill_order - 1));
+  row.skill->SetStyle(isUnlockedSkill ? normalPreset : greyPreset);
+}
+
 void InformationItemUI::Fill(const ItemBase_SO& item, std::string_view header,
                              const Object* section) {
   item_icon_image->sprite = item.ui_icon;
@@ -50,7 +55,7 @@ void InformationItemUI::FillSkillRow(const SkillRow& row, const WeaponObjectPart
   const bool locked = !level.empty() && weapon.WeaponMasteryLevelCurrent() < std::stoi(level);
 
   row.skill->SetText(level.empty() ? name : name + " ");
-  row.skill->SetStyle(locked ? greyPreset : normalPreset);
+  ChangeSkillFontMat(order, !locked);
   row.skill_req->SetText(locked ? fmt::format("(需要 Lv.{})", level) : "");
   if (locked) {
     DontDestroyGameManager::instance->UpdateTextSize(*row.horizontalLayoutGroup, *row.skill,

@@ -48,6 +48,9 @@ class InformationItemUI final : public Component {
   // For accessories and anything else.
   void SetCommonInformation(const ItemBase_SO& item);
 
+  // For skill 1, 2 or 3.
+  void ChangeSkillFontMat(int skill_order, bool isUnlockedSkill) const;
+
   void TurnOnInformation() { object().SetActive(true); }
   void TurnOffInformation() { object().SetActive(false); }
 

@@ -25,6 +25,11 @@ void ItemUIDetail::HideLevelMastery() {
   mastery_dark_bg->SetActive(false);
 }
 
+void ItemUIDetail::ReDrawItemCount() const {
+  if (item_count != nullptr)
+    item_count->SetText(std::to_string(item_ui_element->item_count_number));
+}
+
 void ItemUIElement::Become(const ItemBase_SO& item, ItemType kind, WeaponObjectPart* weapon_part) {
   EmptySlot();
   TurnOnCosmetic();

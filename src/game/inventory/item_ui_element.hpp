@@ -30,12 +30,15 @@ enum class UIScreen {
 class ItemUIDetail final : public Component {
  public:
   ItemUIElement* item_ui_element = nullptr;
+  // Optional, since items do not stack.
+  ui::Text* item_count = nullptr;
   Object* mastery_dark_bg = nullptr;
   ui::Text* item_level_mastery = nullptr;
   Object* equipped = nullptr;
 
   void DrawItemLevelMastery(int level);
   void HideLevelMastery();
+  void ReDrawItemCount() const;
 };
 
 // One item tile. In the bag it is the item itself: there is one for every purchase, and it is saved
@@ -69,6 +72,7 @@ class ItemUIElement final : public Component {
   int slot_index = 0;
   // Tells it from other tiles of the same item in this run.
   int temp_unique_id = 0;
+  int item_count_number = 1;
   bool isOnCosmetic = true;
   bool isEquipped = false;
 

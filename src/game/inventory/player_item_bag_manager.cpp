@@ -54,6 +54,29 @@ ItemUIElement& PlayerItemBagManager::AddItem(const ItemBase_SO& item, ItemType t
   return tile;
 }
 
+void PlayerItemBagManager::RemoveItemOutTable(ItemUIElement& tile) {
+  item_inventory->Forget(tile);
+  Recycle(tile.cell());
+  SortInventory();
+}
+
+void PlayerItemBagManager::Recycle(Object& cell) {
+  item_inventory->RemoveCell(cell);
+  recyclePool->AddItemToPool(cell);
+}
+
+bool PlayerItemBagManager::IsFullSlot() const {
+  return item_inventory->item_dictionary.size() ==
+         item_inventory->parent_hold_all_slots->object().children().size();
+}
+
+int PlayerItemBagManager::GetNextSlot(const std::map<int, std::string>& slots) {
+  for (const auto& [key, text] : slots) {
+    if (text.empty()) return key;
+  }
+  return -1;
+}
+
 void PlayerItemBagManager::WriteTo(InventoryData& record) const {
   const ItemBase_SO* fruit = item_inventory->fruit_item_slot->Item_SO;
   record = {.is_first_join = record.is_first_join,
@@ -127,8 +150,9 @@ bool PlayerItemBagManager::AddItemToWeaponInventory(ItemUIElement& tile) {
 }
 
 void PlayerItemBagManager::ConsumeFruit(ItemUIElement& tile) {
-  if (item_inventory->RemoveFruit(tile)) {
-    recyclePool->AddItemToPool(tile.cell());
+  item_inventory->Forget(tile);
+  if (std::ssize(item_inventory->item_dictionary) >= UIItemSlots::max_bag_start_slot) {
+    Recycle(tile.cell());
   } else {
     tile.EmptySlot();
     item_inventory->ManuallyUIStart(tile);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/scene/world.hpp"
 #include "game/inventory/item_ui_element.hpp"
 #include "game/inventory/ui_item_slots.hpp"
@@ -18,7 +21,7 @@ class WeaponSlotUIManager;
 struct InventoryData;
 
 // The bag: it takes in what is bought, sorts it, shows one tab at a time, and moves items into and
-// out of the equip slots. Nothing ever leaves it but a fruit, which is eaten by being equipped.
+// out of the equip slots. A fruit leaves it when it is equipped, for that eats it.
 class PlayerItemBagManager final : public Component {
  public:
   PlayerCharacter* playerCharacter = nullptr;
@@ -39,6 +42,12 @@ class PlayerItemBagManager final : public Component {
   // Adds one tile, in a recycled cell if there is one, and shows the All tab.
   ItemUIElement& AddItem(const ItemBase_SO& item, ItemType type,
                          WeaponObjectPart* weapon_part = nullptr);
+  // Takes a tile that is not equipped out of the bag, with its cell.
+  void RemoveItemOutTable(ItemUIElement& tile);
+  // Whether every cell has a tile.
+  bool IsFullSlot() const;
+  // The first key whose text is empty, or -1.
+  static int GetNextSlot(const std::map<int, std::string>& slots);
   // Replaces the fruit and the four lists of `record` by what is in the bag now.
   void WriteTo(InventoryData& record) const;
 
@@ -66,6 +75,7 @@ class PlayerItemBagManager final : public Component {
 
   void SwitchToTabAll();
   void ConsumeFruit(ItemUIElement& tile);
+  void Recycle(Object& cell);
   template <typename Kind>
   ItemUIElement* SlotOfKind(const ItemUIElement& tile) const {
     return tile.ItemAs<Kind>() != nullptr ? SlotFor(tile) : nullptr;

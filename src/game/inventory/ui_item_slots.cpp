@@ -72,13 +72,14 @@ void UIItemSlots::RefileAll() {
   for (ItemUIElement* tile : item_dictionary) SortItemType(*tile);
 }
 
-bool UIItemSlots::RemoveFruit(ItemUIElement& tile) {
-  std::erase(TilesOf(BagTab::Fruit), &tile);
+void UIItemSlots::Forget(ItemUIElement& tile) {
   std::erase(item_dictionary, &tile);
-  if (std::ssize(item_dictionary) < max_bag_start_slot) return false;
-  std::erase(parent_hold_all_slots->all_slots, &tile.cell());
+  for (Tiles& table : tab_tables_) std::erase(table, &tile);
+}
+
+void UIItemSlots::RemoveCell(Object& cell) {
+  std::erase(parent_hold_all_slots->all_slots, &cell);
   NumberTiles();
-  return true;
 }
 
 void UIItemSlots::NumberTiles() {

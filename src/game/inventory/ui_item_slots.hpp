@@ -61,9 +61,9 @@ class UIItemSlots final : public Component {
   void ManuallyUIStart(ItemUIElement& tile);
   // Files the tiles under their tabs anew.
   void RefileAll();
-  // Forgets the tile. Gives true if its cell has left the grid too, false if the bag is too small
-  // for that.
-  bool RemoveFruit(ItemUIElement& tile);
+  // Takes the tile out of every table, and a cell out of the list.
+  void Forget(ItemUIElement& tile);
+  void RemoveCell(Object& cell);
   // Moves the tile into cell `index`, and the tile that is there into the cell that this leaves.
   void MoveToCell(ItemUIElement& tile, int index);
 

@@ -1,5 +1,6 @@
 #include "game/inventory/wardrobe.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "game/globals/global_variables.hpp"
 #include "game/hud/black_image_click.hpp"
 #include "game/inventory/player_inventory_screen.hpp"
@@ -23,6 +24,20 @@ void CosmeticButton::ShowLayout(bool wardrobe) {
   wardrobe_layout->SetActive(wardrobe);
   t_pos_doll->transform().SetLocalPosition(wardrobe ? newLocalPos : oldLocalPos);
   t_pos_doll->transform().SetLocalScale(wardrobe ? newScale : oldScale);
+}
+
+void BasePlayerTPose::SetDefaultController() const {
+  selfAnimator->SetController(*idle_controller);
+}
+
+BasePlayerTPose& PaperDoll::UpdateDoll() const {
+  constexpr Vec3 kPosition{0.0F, 0.0F, -60.0F};
+  constexpr float kUnitsPerMetre = 1500.0F;
+  BasePlayerTPose& copy = world().Instantiate(model_template, *self_doll);
+  copy.object().SetLayerWithChildren(self_doll->layer());
+  copy.SetDefaultController();
+  copy.transform().SetLocal(kPosition, FromYaw(180.0F), Vec3(kUnitsPerMetre));
+  return copy;
 }
 
 void PaperDoll::OnCreate() {

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "engine/scene/component.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/ui/pointer.hpp"
 #include "game/inventory/sort_tab.hpp"
 
 namespace isles {
 
+class Animator;
+class AnimatorController;
 class BlackImageClick;
 class InventoryOpenButton;
 class PlayerInventoryScreen;
@@ -39,13 +41,27 @@ class CosmeticButton final : public Component {
   void ShowLayout(bool wardrobe);
 };
 
+// The preview figure.
+class BasePlayerTPose final : public Component {
+ public:
+  Animator* selfAnimator = nullptr;
+  const AnimatorController* idle_controller = nullptr;
+
+  void SetDefaultController() const;
+};
+
 // Turns the preview figure at a steady rate for as long as a finger on it moves sideways. The
 // figure faces front again whenever this is shown.
 class PaperDoll final : public Component, public ui::PointerHandler, public ui::DragHandler {
  public:
-  Object* player_model = nullptr;
+  BasePlayerTPose* player_model = nullptr;
+  Prefab<BasePlayerTPose> model_template;
+  Object* self_doll = nullptr;
   // In degrees a second.
   float rotationSpeed = 300.0F;
+
+  // Stands another figure under `self_doll`, at the size of the interface's units.
+  BasePlayerTPose& UpdateDoll() const;
 
   void OnPointerDown(const ui::PointerEvent& event) override;
   void OnDrag(const ui::PointerEvent& event) override { touch_x_ = event.position.x; }
