@@ -1,13 +1,18 @@
+#include <array>
 #include <cctype>
 #include <string>
 #include <vector>
 
+#include "engine/navigation/nav_agent.hpp"
 #include "engine/ui/text.hpp"
 #include "game/camera/select_and_lock_target.hpp"
+#include "game/cheats/creative_build.hpp"
+#include "game/combat/skills/rocket_fruit.hpp"
 #include "game/controls/dynamic_skill.hpp"
 #include "game/controls/near_player_attack.hpp"
 #include "game/controls/skill_arrow_direction.hpp"
 #include "game/locomotion/basic_behaviour.hpp"
+#include "game/locomotion/move_behaviour.hpp"
 #include "play/fight_test.hpp"
 
 namespace isles {
@@ -103,6 +108,11 @@ TEST_F(AttackTest, OnlyAPressNearTheEndOfASkillIsQueued) {
   EXPECT_FALSE(Part(1).isSkillStart);
   ASSERT_TRUE(game().StepUntil([&] { return smash.isSkillFullEnd; }, 1.0F));
   game().Step();
+  EXPECT_EQ(Animation(), "QuickTackle");
+
+  // It holds the player like any other, so a punch cannot cut in.
+  fingers().Tap("normal_attack");
+  game().Step(3);
   EXPECT_EQ(Animation(), "QuickTackle");
 }
 
@@ -201,6 +211,83 @@ TEST_F(AttackTest, DashesAlternateAndFollowTheStickOrElseTheAim) {
   EXPECT_EQ(Animation(), "idle2dash2");
   game().StepSeconds(0.3F);
   EXPECT_LT(PlayerPosition().z - from.z, -5.5F);
+}
+
+TEST_F(AttackTest, AJumpOutOfADashSlidesOnUntilASecondJump) {
+  fingers().Tap("dash");
+  game().Step(3);
+  fingers().Tap("jump");
+  game().Step(4);
+  EXPECT_TRUE(player().isDashing);
+  EXPECT_FALSE(player().moveBehaviour->isAntiGravity);
+  fingers().Tap("jump");
+  EXPECT_FALSE(player().isDashing);
+  EXPECT_EQ(player().Entity_SBOP_Playing, nullptr);
+}
+
+TEST_F(AttackTest, TheCutlassReachesTheHandLateAndNeverAfterItIsSheathed) {
+  Object& cutlass = *Wield("sword_0001").weaponModel;
+  EXPECT_EQ(cutlass.parent(), player().holdingRightHand);
+  Press("weapon_1");
+  EXPECT_EQ(State().player.weapon, "fighting_0001");
+  EXPECT_EQ(cutlass.parent(), player().holdingRoot);
+  fingers().Tap("weapon_2");
+  EXPECT_EQ(cutlass.parent(), player().holdingRoot);
+  Press("weapon_2");
+  EXPECT_EQ(cutlass.parent(), player().holdingRoot);
+  EXPECT_EQ(State().player.weapon, std::nullopt);
+}
+
+TEST_F(AttackTest, ARunAtATargetEndsInAnAttack) {
+  EnemyBase& enemy = Dummy(kForward * 7.0F);
+  The<NearPlayerAttack>().DoingAttack(enemy);
+  EXPECT_TRUE(game().StepUntil([this] { return Animation() == "roll_kick"; }, 1.0F));
+  EXPECT_TRUE(game().StepUntil([&] { return enemy.CurrentHP() < kSturdy; }, 2.0F));
+}
+
+TEST_F(AttackTest, AimingByTouchSlowsTimeUntilTheFingerLands) {
+  Wield("fruit_0001");
+  auto& fist = dynamic_cast<F_Rocket_SBOP_NormalAttack&>(Part(0));
+  LockOnSkill_SO{.LockOnLayer = layers::kGroundMask}.LockOn(fist, fist);
+  game().StepSeconds(1.0F);
+  EXPECT_FLOAT_EQ(State().time_scale, 0.1F);
+  fingers().TapAt({800.0F, 330.0F}, 4);
+  EXPECT_EQ(State().time_scale, 1.0F);
+  EXPECT_GT(fist.transform().forward().x, 0.1F);
+}
+
+TEST_F(AttackTest, NoFlurryOfFingersLeavesThePlayerStuck) {
+  constexpr std::array kWeapons{"sword_0001", "fruit_0001", "sword_0002", "fruit_0002"};
+  constexpr std::array kControls{"normal_attack", "skill_1",  "skill_2",  "dash",
+                                 "jump",          "weapon_2", "weapon_3", "normal_attack"};
+  CreativeBuild::instance->isNoCooldown = CreativeBuild::instance->isNoMana = true;
+  const Vec3 home = PlayerPosition();
+  EnemyBase& enemy = Dummy(kForward * 2.0F);
+  Random dice(7);
+  for (int round = 0; round < 24; ++round) {
+    SCOPED_TRACE(round);
+    game().PlacePlayer(home);
+    Wield(kWeapons.at(round % kWeapons.size()));
+    for (int move = 0; move < 24; ++move) {
+      const int finger = dice.Range(0, 2);
+      fingers().Up(finger, {});
+      if (const auto control = fingers().Find(kControls.at(dice.Range(0, 8)))) {
+        fingers().Down(finger, control->point);
+      }
+      game().Step(dice.Range(1, 12));
+    }
+    for (int finger : {0, 1}) fingers().Up(finger, {});
+    game().StepSeconds(5.0F);
+
+    EXPECT_FALSE(player().basicBehavior->IsOverriding());
+    EXPECT_FALSE(player().isDashing || player().moveBehaviour->isAntiGravity);
+    EXPECT_FALSE(player().skillArrow->object().active());
+    EXPECT_TRUE(enemy.Entity_navmeshAgent->enabled());
+    for (const SkillBaseObjectPart* part : world().FindAll<SkillBaseObjectPart>()) {
+      EXPECT_TRUE(!part->isSkillStart && part->isSkillFullEnd) << part->skill().name;
+      EXPECT_EQ(part->object().parent(), &part->owner().object()) << part->skill().name;
+    }
+  }
 }
 
 TEST_F(AttackTest, ACastEndsWithTheFingerAndItsEffectNeverComesLate) {

@@ -42,7 +42,7 @@ constexpr std::array<SkillCase, 15> kSkills{{
     {"AirStrike", "fruit_0001", 1, "AirStrike", 9.0F, 1, 0, 0.0F, 2.0F},
     {"RocketCrash", "fruit_0001", 2, "RocketCrash", 8.0F, 1, 0, 0.0F, 3.0F, 5.0F},
     {"Spin", "fruit_0002", 0, "RazorWind", 1.8F, 4, 0, 0.0F, 0.5F},
-    {"SpinDash", "fruit_0002", 1, "TornadoAssault", 3.0F, 4, 0, 0.0F, 0.5F, 2.0F},
+    {"SpinDash", "fruit_0002", 1, "TornadoAssault", 3.0F, 4, 0, 0.0F, 0.5F, 5.0F},
     {"SpinBurst", "fruit_0002", 2, "AirSlasher", 3.0F, 4, 1},
 }};
 

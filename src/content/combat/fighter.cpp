@@ -1,5 +1,8 @@
 #include "content/combat/fighter.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/combat/arsenal.hpp"
 #include "content/effects/effects.hpp"
 #include "content/widgets/widgets.hpp"
@@ -10,6 +13,7 @@
 #include "game/combat/weapons/weapon_object_part.hpp"
 #include "game/entity/bars.hpp"
 #include "game/entity/entity_base.hpp"
+#include "game/globals/global_variables.hpp"
 
 namespace isles {
 namespace {
@@ -19,6 +23,24 @@ constexpr float kMetresPerUnit = 0.0065F;
 constexpr float kBossMetresPerUnit = 0.011F;
 constexpr float kBadgeSize = 54.0F;
 constexpr float kNumberSize = 76.0F;
+
+// Makes up for most of the perspective, so that a bar can be read at the far end of a throw and
+// does not fill the screen when its enemy passes the camera.
+class SteadySize final : public Component {
+  static constexpr float kUsualDistance = 8.0F;
+  static constexpr float kSteadiness = 0.75F;
+  static constexpr float kLargest = 2.2F;
+
+  void OnCreate() override { scale_ = transform().local_scale(); }
+
+  void OnLateFrame() override {
+    const Vec3 eye = GlobalVariables::mainCameraTransform()->position();
+    const float distance = glm::distance(eye, transform().position()) / kUsualDistance;
+    transform().SetLocalScale(scale_ * std::min(std::pow(distance, kSteadiness), kLargest));
+  }
+
+  Vec3 scale_{1.0F};
+};
 
 }  // namespace
 
@@ -42,6 +64,7 @@ HealthBar& AddFloatingHealthBar(EntityBase& enemy, float height) {
   Object& object = canvas.object();
   object.transform().SetLocalPosition(kUp * height);
 
+  object.Add<SteadySize>();
   auto& bar = object.Add<HealthBar>();
   bar.entitySource = &enemy;
   bar.slider = AddBar(object, "bar", "bar_red", ui::Stretched()).slider;

@@ -15,7 +15,9 @@ namespace {
 
 class WorldCanvasRenderer final : public BatchRenderer {
  public:
-  explicit WorldCanvasRenderer(const WorldCanvas& canvas) : canvas_(canvas) {}
+  explicit WorldCanvasRenderer(const WorldCanvas& canvas) : canvas_(canvas) {
+    render_queue = render_queue::kWorldUi;
+  }
 
   void Emit(const View& view, BatchSink& sink) const override {
     // Its children may stray well beyond its rectangle, as thrown numbers do.

@@ -28,6 +28,8 @@ void SkillBaseObjectPart::BeforeUseSkill(bool isPlayAnim, bool isCrossfade) {
   IsJustCancelDelayAnimation = false;
   owner().Queue_Next_Skill_Play = nullptr;
   isSkillStart = true;
+  // A press in another skill's delay phase is accepted even while this one is still sliding out.
+  skill_timer = bonus_skill_timer = 0.0F;
   isSkillEnd = isSkillFullEnd = isCancelAnim = isStartBonusTime_ = IsFullEndMoreTime_ = false;
   owner().Entity_SBOP_Playing = this;
   if (skill().delay_start_useskill_time > 0.0F && !skill().is_custom_time_start_hitbox) {
@@ -69,8 +71,9 @@ void SkillBaseObjectPart::OnFrame() {
 void SkillBaseObjectPart::AdvanceRun(float deltaTime) {
   if (skill_timer >= skill().animation_fullEnd_time) {
     if (!isSkillFullEnd) {
+      // In this order, for a queued press takes hold again.
+      owner().useSkillBehaviour->EndSkill(*this);
       FullEndSkill();
-      owner().useSkillBehaviour->EndSkill(IsCanUseWhenMoving());
     }
     if (skill_timer < skill().animation_delayFullEnd_time) {
       skill_timer += deltaTime;
@@ -94,7 +97,7 @@ void SkillBaseObjectPart::AdvanceRun(float deltaTime) {
 void SkillBaseObjectPart::EndRun() {
   isSkillEnd = true;
   EndSkill();
-  owner().useSkillBehaviour->EndSkill(IsCanUseWhenMoving());
+  owner().useSkillBehaviour->EndSkill(*this);
 }
 
 void SkillBaseObjectPart::FullEndSkill() {
@@ -189,7 +192,7 @@ void SkillBaseObjectPart::ResetSkill() {
   HideArrow();
   owner().Queue_Next_Skill_Play = nullptr;
   owner().moveBehaviour->isAntiGravity = false;
-  owner().useSkillBehaviour->EndSkill(IsCanUseWhenMoving());
+  owner().useSkillBehaviour->EndSkill(*this);
 }
 
 void SkillBaseObjectPart::SetEndSkillFlag(bool ended) {

@@ -22,16 +22,18 @@ bool UseSkillBehaviour::CanUseSkill(const EntityBase& entity, bool isSkillFullEn
   } else if (behaviourManager->IsOverriding() || !isSkillFullEnd) {
     return false;
   }
-  UseSkill(this_skill.IsCanUseWhenMoving());
+  UseSkill(this_skill);
   return true;
 }
 
-void UseSkillBehaviour::UseSkill(bool isCanUseWhenMoving) {
-  if (!isCanUseWhenMoving) behaviourManager->OverrideWithBehaviour(*this);
+void UseSkillBehaviour::UseSkill(const SkillBaseObjectPart& part) {
+  if (part.IsCanUseWhenMoving()) return;
+  holder_ = &part;
+  behaviourManager->OverrideWithBehaviour(*this);
 }
 
-void UseSkillBehaviour::EndSkill(bool isCanUseWhenMoving) {
-  if (!isCanUseWhenMoving) behaviourManager->RevokeOverridingBehaviour(*this);
+void UseSkillBehaviour::EndSkill(const SkillBaseObjectPart& part) {
+  if (holder_ == &part) behaviourManager->RevokeOverridingBehaviour(*this);
 }
 
 }  // namespace isles

@@ -14,12 +14,15 @@ class UseSkillBehaviour final : public GenericBehaviour {
   // When it says yes, the playing skill has given way and the entity is held for the new one.
   bool CanUseSkill(const EntityBase& entity, bool isSkillFullEnd,
                    SkillBaseObjectPart* last_playing_skill, const SkillBaseObjectPart& this_skill);
-  // Hold and release the entity, unless the skill leaves it free to move.
-  void UseSkill(bool isCanUseWhenMoving);
-  void EndSkill(bool isCanUseWhenMoving);
+  // Holds the entity for `part`, unless that leaves it free to move.
+  void UseSkill(const SkillBaseObjectPart& part);
+  // Lets go, unless a later skill holds it by now.
+  void EndSkill(const SkillBaseObjectPart& part);
 
  private:
   void OnStart() override;
+
+  const SkillBaseObjectPart* holder_ = nullptr;
 };
 
 }  // namespace isles

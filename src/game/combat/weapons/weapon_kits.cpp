@@ -10,7 +10,6 @@ namespace {
 
 using Ids = GlobalAnimIDs;
 using Combo = std::array<int, 4>;
-using Anchor = Object* EntityBase::*;
 
 constexpr Combo kPunches{Ids::GetAnimIDHandCombatAtk1, Ids::GetAnimIDHandCombatAtk2,
                          Ids::GetAnimIDHandCombatAtk3, Ids::GetAnimIDHandCombatAtk4};
@@ -19,6 +18,7 @@ constexpr Combo kCutlassSlashes{Ids::GetAnimIDSwordCutlassAtk1, Ids::GetAnimIDSw
 constexpr Combo kKatanaSlashes{Ids::GetAnimIDSwordDualKatanaAtk1, Ids::GetAnimIDSwordDualKatanaAtk2,
                                Ids::GetAnimIDSwordDualKatanaAtk3,
                                Ids::GetAnimIDSwordDualKatanaAtk4};
+constexpr WeaponPose kInRightHand{&EntityBase::holdingRightHand, {0.01F, 0, 0}};
 constexpr float kEnemyCrossfadeSeconds = 0.1F;
 
 WeaponBase MeleeKit(WeaponType type, const Combo& combo, std::initializer_list<int> skill_states,
@@ -32,13 +32,12 @@ WeaponBase MeleeKit(WeaponType type, const Combo& combo, std::initializer_list<i
   return kit;
 }
 
-WeaponPlacement Between(Anchor hand, Anchor body) { return {{.anchor = hand}, {.anchor = body}}; }
-
 WeaponBase FruitKit(std::initializer_list<int> states) {
   WeaponBase kit;
   kit.weaponType = WeaponType::Fruit;
   kit.animation_states = states;
-  kit.placement = Between(&EntityBase::holdingLeftHand, &EntityBase::holdingLeftHand);
+  const WeaponPose in_left_hand{.anchor = &EntityBase::holdingLeftHand};
+  kit.placement = {in_left_hand, in_left_hand};
   return kit;
 }
 
@@ -53,7 +52,8 @@ WeaponBase SwordCutlass_SO() {
   WeaponBase kit =
       MeleeKit(WeaponType::Sword, kCutlassSlashes,
                {Ids::GetAnimIDSwordCutlassSkill1, Ids::GetAnimIDSwordCutlassSkill2}, 0.01F);
-  kit.placement = Between(&EntityBase::holdingRightHand, &EntityBase::holdingRoot);
+  kit.placement = {kInRightHand,
+                   {&EntityBase::holdingRoot, {-0.023F, 0.04F, -0.035F}, {49, 90, 275}}};
   kit.hold_delay = 0.25F;
   return kit;
 }
@@ -62,8 +62,12 @@ WeaponBase SwordDualKatana_SO() {
   WeaponBase kit =
       MeleeKit(WeaponType::Sword, kKatanaSlashes,
                {Ids::GetAnimIDSwordDualKatanaSkill1, Ids::GetAnimIDSwordDualKatanaSkill2}, 0.1F);
-  kit.placement = Between(&EntityBase::holdingRightHand, &EntityBase::holdingChest);
-  kit.sub_placement = Between(&EntityBase::holdingLeftHand, &EntityBase::holdingChest);
+  kit.placement = {
+      kInRightHand,
+      {&EntityBase::holdingChest, {-0.0454F, -0.0303F, -0.0502F}, {-3.565F, 49.215F, 180}}};
+  kit.sub_placement = {
+      {&EntityBase::holdingLeftHand, {-0.01F, 0, 0}, {180, 0, 180}},
+      {&EntityBase::holdingChest, {-0.0449F, -0.0271F, 0.0515F}, {-0.477F, 131.529F, -3.533F}}};
   return kit;
 }
 

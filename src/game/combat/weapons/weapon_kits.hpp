@@ -2,8 +2,8 @@
 
 #include "game/combat/weapons/weapon_base.hpp"
 
-// The kinds of kit, each with its type, animations and anchors. Their skills, controller and poses
-// are authored.
+// The kinds of kit, each with its type, animations and anchors. Their skills and controller are
+// authored, and so are any poses that replace the ones given here.
 namespace isles {
 
 WeaponBase HandCombat_SO();
