@@ -1,9 +1,11 @@
 """The dinghy, the sloop and the wreck. A boat's origin is on the waterline and its bow is +z."""
 
+from dataclasses import replace
+
 import numpy as np
 
 from kit import palette
-from kit.mesh import box, cylinder, lathe, merge, polygon, sheet, sphere, spline, torus, tube
+from kit.mesh import box, cylinder, lathe, merge, polygon, sheet, sphere, spline, torus, tube, unit
 from kit.palette import CANVAS, GOLD, ROPE, WOOD, WOOD_DARK, WOOD_LIGHT
 from world import clutter
 from world.prop import UNSEEN, Prop, Role, beam, block, both_sides, pole, rope, weathered
@@ -48,7 +50,7 @@ class Hull:
         levels = np.linspace(0.05, 1, 20)
         lines = np.array([self.line(level) for level in levels])
         edge = np.array([[np.interp(height, station[:, 1], station[:, axis]) for axis in range(3)]
-                         for station in lines.transpose(1, 0, 2)])
+                         for station in lines.transpose(1, 0, 2)]) * (0.97, 1, 0.99)
         return merge(sheet([[a * (-1, 1, 1), a], [b * (-1, 1, 1), b]],
                            WOOD_LIGHT * (1 - i % 2 * 0.14))
                      for i, (a, b) in enumerate(zip(edge, edge[1:])))
@@ -63,6 +65,12 @@ class Hull:
         return sheet(rings, UNSEEN, closed=True)
 
 
+def _cloth(mesh):
+    """Two-sided, with normals that lean upward: the sun shines through a sail."""
+    mesh = mesh.smooth().two_sided()
+    return replace(mesh, normals=unit(0.55 * mesh.normals + (0, 1, 0)))
+
+
 def sail(width, height, belly, colors):
     """A square sail that hangs from the origin, in upright stripes."""
     edges = np.linspace(-1, 1, len(colors) + 1)
@@ -71,8 +79,8 @@ def sail(width, height, belly, colors):
         return (u * width / 2 * (0.85 + 0.15 * v), -height * v * (0.9 + 0.1 * u * u),
                 belly * np.sin(v * 2.5) * (1 - 0.5 * u * u))
 
-    return merge(sheet([[point(u, v) for u in pair] for v in np.linspace(0, 1, 6)], color)
-                 for pair, color in zip(zip(edges, edges[1:]), colors)).smooth().two_sided()
+    return _cloth(merge(sheet([[point(u, v) for u in pair] for v in np.linspace(0, 1, 6)], color)
+                        for pair, color in zip(zip(edges, edges[1:]), colors)))
 
 
 def _pennant(color):
@@ -126,8 +134,9 @@ def sloop(stripe=palette.RED):
         _pennant(palette.BLACK).scaled(1.3).moved(y=7.9),
         both_sides(merge(rope([(0.1, 7, 0), (1.65, 1.2, z)], ROPE, 0.025) for z in (-0.7, -1.3))
                    + rope([(2.4, 3.1, 0.5), (1.65, 1.2, -1.3)], ROPE, 0.025))]).moved(z=1.0)
-    jib = sheet([[(0, 6.6, 1.7)] * 3, [(0, 4.4, 3.8), (0.4, 4.2, 3.2), (0.3, 4.2, 2.5)],
-                 [(0, 2.5, 5.6), (0.4, 2.4, 4.2), (0.3, 2.3, 2.8)]], CANVAS).two_sided()
+    jib = _cloth(sheet([[(0, 6.1, 2.55)] * 3, [(0, 4.3, 4.1), (0.35, 4.2, 3.5), (0.3, 4.2, 2.8)],
+                        [(0, 2.55, 5.7), (0.4, 2.4, 4.3), (0.3, 2.3, 3.0)]], CANVAS))
+    jib += rope([(0, 7.85, 1.0), (0, 2.5, 5.75)], ROPE, 0.025)
     gun = clutter.cannon(None).mesh
     gun = gun.subset(gun.face_centres()[:, 0] < 0.7).scaled(0.6).turned(y=-90)
     lamp = (pole((0, 1.3, 0), (0, 2, 0), 0.04, palette.IRON)

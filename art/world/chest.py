@@ -18,7 +18,7 @@ def _body(rng):
                     _PLANK * (1 - 0.2 * (i % 2)))
               .moved(y=i * HEIGHT / 3) for i in range(3)]
     rims = [block(WIDTH + 0.08, 0.09, DEPTH + 0.08, GOLD).moved(y=y) for y in (0, HEIGHT - 0.08)]
-    straps = both_sides(block(0.16, HEIGHT, DEPTH + 0.06, GOLD).moved(x=WIDTH / 2 - 0.05))
+    straps = both_sides(block(0.16, HEIGHT, DEPTH + 0.06, GOLD).moved(x=WIDTH / 2 - 0.14))
     heap = lump((0.58, 0.22, 0.36), GOLD, rng, 9, 4).flat().moved(y=HEIGHT)
     coin = cylinder(0.09, 0.025, palette.YELLOW, 6)
     coins = [coin.turned(*rng.uniform(-30, 30, 3))
@@ -40,7 +40,7 @@ def _lid():
 
     lock = (box((0.26, 0.3, 0.08), GOLD) + box((0.06, 0.13, 0.1), palette.BLACK)).moved(z=DEPTH / 2
                                                                                         + 0.06)
-    straps = both_sides(vault(0.16, 0.035, GOLD).moved(WIDTH / 2 - 0.05, -0.004, 0))
+    straps = both_sides(vault(0.16, 0.035, GOLD).moved(WIDTH / 2 - 0.14, -0.004, 0))
     return merge([vault(WIDTH, 0, _PLANK), straps, vault(0.18, 0.03, GOLD).moved(y=-0.004), lock]
                  ).moved(z=DEPTH / 2)
 

@@ -103,7 +103,7 @@ def build():
     island.put(rocks.skull_rock, -3, 32, 5, 1.0, color=rgb("#e6d8bd"), turf=COLORS.lush_grass)
     island.put(boats.wreck, 18, -6.5, -68, y=0.3)
     island.put_all(clutter.stores, [(8, -2, 40), (32, -8, 200)])
-    for x, z, yaw in ((-27, -45, 60), (47, -20, 300), (4, 42, 110)):
+    for x, z, yaw in ((-27, -45, 140), (47, -20, 300), (4, 42, 110)):
         island.place("chest", x, z, yaw, room=3)
     island.breakable("palm", [(-28, -8), (-30, 14), (-53, -5), (-47, 24), (15, 24), (13, 13.5),
                               (30, 38), (-24, -49.5)])
