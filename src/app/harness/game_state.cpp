@@ -11,6 +11,9 @@
 #include "game/items/item.hpp"
 #include "game/player/player_character.hpp"
 #include "game/player/player_gold_manager.hpp"
+#include "game/quests/quest.hpp"
+#include "game/quests/quest_npc.hpp"
+#include "game/quests/quest_tracker.hpp"
 #include "game/shops/sellers.hpp"
 #include "game/world/gold_chest.hpp"
 #include "services/local/card_stage.hpp"
@@ -35,6 +38,14 @@ GameState::Player ReadPlayer(const PlayerCharacter& player) {
     state.weapon = weapon->weaponBase->weapon_ui_so->unique_item_id;
   }
   return state;
+}
+
+std::optional<GameState::Quest> ReadQuest(const QuestTracker& tracker) {
+  const Quest_Kill_Entity_SO* quest = tracker.current_player_quest_kill_entity();
+  if (quest == nullptr) return std::nullopt;
+  return GameState::Quest{.id = std::string(NameOf(quest->quest_id)),
+                          .kills = tracker.current_kill(),
+                          .total = quest->kill_total_count};
 }
 
 int NearestIsland(World& world, const Vec3& position) {
@@ -94,6 +105,8 @@ GameState ReadGameState(World& world) {
   if (state.scene != kGameScene) return state;
   state.time_scale = world.clock().time_scale();
   state.player = ReadPlayer(*world.FindAll<PlayerCharacter>().at(0));
+  state.quest = ReadQuest(*world.FindAll<QuestTracker>().at(0));
+  ListAll<QuestNPC>(world, "quest_giver", state.entities);
   ListAll<NPCItemSeller>(world, "item_seller", state.entities);
   ListAll<NPCBoatSeller>(world, "boat_seller", state.entities);
   ListAll<GoldChest>(world, "chest", state.entities);

@@ -75,7 +75,7 @@ struct Hud {
   Object* canvas = nullptr;
 
   // Layers over the whole screen, from back to front.
-  // For what follows things in the world: lock icons, the quest marker.
+  // For what follows things in the world: lock icons.
   Object* markers = nullptr;
   // Everything from `health` down, inside the safe area. It is unseen while the backdrop is up.
   Object* controls = nullptr;

@@ -10,7 +10,9 @@
 #include "content/hud/settings_screen.hpp"
 #include "content/hud/stat_panel.hpp"
 #include "content/inventory/inventory.hpp"
+#include "content/map/sea_chart.hpp"
 #include "content/player/player_body.hpp"
+#include "content/quests/quests.hpp"
 #include "content/scenes/scenes.hpp"
 #include "content/shops/shops.hpp"
 #include "content/world/gold_chests.hpp"
@@ -47,6 +49,8 @@ void BuildGameScene(World& world) {
   hub.playerInventory = &BuildInventory(world, player);
   BuildStatPanel(world, player);
   BuildShops(world, player);
+  BuildQuests(player);
+  BuildSeaChart(player);
   BuildPopups(world, hub, player);
   BuildGoldChests(world, *player.playerGoldManager);
   BuildCheatPanel(player);

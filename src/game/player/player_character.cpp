@@ -14,6 +14,7 @@
 #include "game/locomotion/basic_behaviour.hpp"
 #include "game/player/player_exp_manager.hpp"
 #include "game/player/player_gold_manager.hpp"
+#include "game/quests/quest_tracker.hpp"
 
 namespace isles {
 namespace {
@@ -69,7 +70,7 @@ void PlayerCharacter::EntityKilled(EntityBase& victim) {
   playerGoldManager->AddPlayerGold(
       GlobalVariables::CalculateGoldReceive(victim.entityGoldMin, victim.entityGoldMax),
       GoldChangeReason::kill_enemy);
-  // PENDING(quests): questTracker->EntityKill(victim.Entity_Name)
+  questTracker->EntityKill(victim.Entity_Name);
 }
 
 void PlayerCharacter::EntityLevelUp() {

@@ -9,6 +9,7 @@ namespace isles {
 
 class IslandDetector;
 class UI_Quest;
+enum class QuestID;
 
 // Islands go by their order: 0 is Pirate_Starter, 1 Jungle and 2 Pirate_Village.
 inline constexpr int kIslandCount = 3;
@@ -40,9 +41,9 @@ class AllLocations final : public Component {
 
   std::array<IslandDetector*, kIslandCount> island_collider_detectors{};
 
+  Vec3 GetQuestLocation(QuestID quest) const;
   // Where the quest giver of that name stands; the origin when there is none.
-  // PENDING(quests): Vec3 GetNPCLocation(std::string_view npc_name) const, from
-  // UI_Quest::quest_npcs
+  Vec3 GetNPCLocation(std::string_view npc_name) const;
 };
 
 }  // namespace isles
