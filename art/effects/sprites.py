@@ -11,7 +11,7 @@ import numpy as np
 from .canvas import FOLDER, noise, ramp, save
 
 CELL = 256
-COLUMNS = 6
+COLUMNS = 7
 EDGE = 0.012
 Y, X = (np.mgrid[:CELL, :CELL] + 0.5) / CELL * 2.0 - 1.0
 R = np.hypot(X, Y)
@@ -43,16 +43,6 @@ def teeth(phase, lengths):
 def stroke(x, y, widths):
     """A line of varying width through many points."""
     return solid(np.max([disc(*point) for point in zip(x, y, widths)], axis=0))
-
-
-@sprite
-def glow():
-    return ramp(0.95, 0.0, R) ** 1.6
-
-
-@sprite
-def dot():
-    return solid(0.85 - R)
 
 
 @sprite

@@ -30,7 +30,7 @@ TEST_F(TopdownScreenshotTest, ThePKeySavesTheIslandsAtTheToolsOwnSizeOrSaysThatI
   ASSERT_EQ(picture.size, glm::ivec2(768, 432));
   const auto is_sea = [&](int x, int y) { return picture.At(x, y).b > picture.At(x, y).r + 80; };
   EXPECT_TRUE(is_sea(5, 5));
-  EXPECT_FALSE(is_sea(384, 124)) << "the first island";
+  EXPECT_FALSE(is_sea(384, 117)) << "the first island";
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ constexpr Vec3 kVolumeCentre{0.0F, 0.0F, 0.4F};
 
 constexpr int kDepthDownSample = 2;
 
-constexpr Vec3 kAboveTheIslands{0.0F, 300.0F, 70.0F};
-constexpr float kHalfTheWorld = 165.0F;
+constexpr Vec3 kAboveTheIslands{0.0F, 300.0F, 95.0F};
+constexpr float kHalfTheWorld = 185.0F;
 
 }  // namespace
 

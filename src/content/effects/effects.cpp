@@ -4,6 +4,7 @@
 #include "engine/particles/trail.hpp"
 #include "engine/render/blob_shadow.hpp"
 #include "engine/ui/text.hpp"
+#include "game/camera/render_tools.hpp"
 #include "game/combat/feedback/damage_display.hpp"
 #include "game/combat/feedback/particle_pools.hpp"
 #include "game/combat/feedback/sword_trail_active.hpp"
@@ -16,7 +17,8 @@ namespace {
 constexpr int kLabelsPerBar = 6;
 // One unit of a number's arc, in font sizes.
 constexpr float kArcUnit = 0.36F;
-constexpr ui::TextStyle kNumberStyle{.outline_color = Rgb(0x3A1608), .outline = 0.13F, .drop = 0.06F};
+constexpr ui::TextStyle kNumberStyle{
+    .outline_color = Rgb(0x3A1608), .outline = 0.1F, .drop = 0.06F};
 
 template <typename T>
 Prefab<T> TemplateOf(std::string name) {
@@ -26,6 +28,13 @@ Prefab<T> TemplateOf(std::string name) {
     effect.selfParticle = &system;
     return effect;
   };
+}
+
+// Drawn over other effects, so that a hit shows inside a whirlwind.
+HitParticleObject& AddHitSparks(Object& parent) {
+  HitParticleObject& sparks = TemplateOf<HitParticleObject>("hit")(parent);
+  sparks.object().Add<SortingOrderModifier>();
+  return sparks;
 }
 
 // To the left and the right in turn, so that the numbers of a combo do not cover each other.
@@ -59,7 +68,7 @@ Prefab<UncommonParticleObject> EffectTemplate(std::string name) {
 
 void BuildParticlePools(DontDestroyGameManager& hub) {
   hub.hit_particle_pool = &hub.object().AddChild("hit particles").Add<HitParticlePool>();
-  hub.hit_particle_pool->particleTemplate = TemplateOf<HitParticleObject>("hit");
+  hub.hit_particle_pool->particleTemplate = AddHitSparks;
   hub.uncommonParticlePool = &hub.object().AddChild("other particles").Add<UncommonParticlePool>();
   hub.uncommonParticlePool->particleTemplate = {EffectTemplate("respawn")};
 }
@@ -88,9 +97,9 @@ SwordTrailActive& AddSwordTrail(Object& blade, Object& wielder, float length, co
     return &trail;
   };
   auto& trails = holder.Add<SwordTrailActive>();
-  trails.ProTrailDistort = ribbon(0.9F, 1.35F, Rgb(0xFFFFFF, 0.35F), 0.12F);
-  trails.ProTrailLong = ribbon(0.05F, 1.2F, tint, 0.22F);
-  trails.ProTrailShort = ribbon(0.55F, 1.2F, kWhite, 0.14F);
+  trails.ProTrailDistort = ribbon(1.0F, 1.6F, Rgb(0xFFFFFF, 0.35F), 0.12F);
+  trails.ProTrailLong = ribbon(0.0F, 1.45F, tint, 0.22F);
+  trails.ProTrailShort = ribbon(0.7F, 1.3F, kWhite, 0.14F);
   return trails;
 }
 

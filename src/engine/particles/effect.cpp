@@ -101,9 +101,9 @@ Rect ParticleSheet::Cell(std::size_t index) const {
 Effect Effect::Load(Assets& assets, std::string_view name) {
   const ParticleSheet& sheet = ParticleSheet::Of(assets);
   const DataNode data = assets.Data(name);
-  data.AllowOnly({"duration", "loop", "emitters", "props"});
-  Effect effect{sheet.texture, data["duration"].Within(kShortest, kLongest),
-                data["loop"].Or(false)};
+  data.AllowOnly({"duration", "loop", "in_front", "emitters", "props"});
+  Effect effect{sheet.texture, data["duration"].Within(kShortest, kLongest), data["loop"].Or(false),
+                data["in_front"].Or(false)};
   for (const DataNode& item : data["emitters"].Items()) {
     item.AllowOnly({"sprite",  "facing", "follows", "delay",  "every",  "until",  "count",
                     "offset",  "tilt",   "box",     "spread", "radius", "speed",  "velocity",

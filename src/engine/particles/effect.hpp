@@ -82,6 +82,7 @@ struct Effect {
   const Texture* texture = nullptr;
   float duration = 0.0F;  // Of one cycle of emission.
   bool loop = false;
+  bool in_front = false;          // Nothing hides it.
   std::vector<Emitter> emitters;  // In drawing order.
   std::vector<EffectProp> props;
 };

@@ -79,8 +79,8 @@ void ParticleGeometry::AddRung(const BatchVertex& low, const BatchVertex& high, 
   indices_.insert(indices_.end(), {index - 2, index - 1, index, index - 1, index + 1, index});
 }
 
-void ParticleGeometry::Flush(const Texture* texture, BatchSink& sink) {
-  sink.Draw({texture, vertices_, indices_});
+void ParticleGeometry::Flush(const Texture* texture, BatchSink& sink, bool depth_test) {
+  sink.Draw({texture, vertices_, indices_, depth_test});
   vertices_.clear();
   indices_.clear();
 }

@@ -21,7 +21,7 @@ class ParticleGeometry {
   // One rung of a strip, joined to the last rung unless it is the `first`.
   void AddRung(const BatchVertex& low, const BatchVertex& high, bool first);
   // Hands over what was added and starts afresh.
-  void Flush(const Texture* texture, BatchSink& sink);
+  void Flush(const Texture* texture, BatchSink& sink, bool depth_test = true);
 
  private:
   // `center` gives the place, the colour and the glow.

@@ -97,7 +97,7 @@ void ParticleSystem::Emit(const View& view, BatchSink& sink) const {
       geometry.AddParticle(particle, emitter, emitter.follows ? now : particle.frame, view);
     }
   }
-  geometry.Flush(effect_.texture, sink);
+  geometry.Flush(effect_.texture, sink, !effect_.in_front);
 }
 
 void ParticleSystem::OnCreate() {

@@ -35,7 +35,7 @@ void Trail::Emit(const View& /*view*/, BatchSink& sink) const {
     const Sample sample = Between(static_cast<std::size_t>(rung / kRungsPerSample),
                                   static_cast<float>(rung % kRungsPerSample) / kRungsPerSample);
     const float youth = 1.0F - sample.age / lifetime;
-    const Color edge = color * Color(1.0F, 1.0F, 1.0F, youth * sample.strength);
+    const Color edge = color * Color(1.0F, 1.0F, 1.0F, Clamp01(2.0F * youth) * sample.strength);
     // It narrows toward the tip as it ages, and is clear along its inner side.
     geometry.AddRung({Lerp(sample.tip, sample.base, youth), {}, Color32(0), glow},
                      {sample.tip, {}, ToColor32(edge), glow}, rung == 0);

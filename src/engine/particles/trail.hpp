@@ -19,10 +19,10 @@ class Trail : public BatchRenderer {
   Vec3 base{0.0F};
   Vec3 tip = kForward;
   Color color = kWhite;
-  float glow = 0.3F;
+  float glow = 0.1F;
   float lifetime = 0.16F;
   // Metres a second of the tip; the ribbon is full at twice this.
-  float least_speed = 7.0F;
+  float least_speed = 6.0F;
   // When empty, speed is measured against the world.
   Ref<Object> wielder;
 

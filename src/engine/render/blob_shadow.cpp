@@ -5,6 +5,7 @@
 #include "engine/assets/assets.hpp"
 #include "engine/assets/texture.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/world.hpp"
 
 namespace isles {
@@ -14,7 +15,7 @@ constexpr Color kShade = Rgb(0x14204A, 0.5F);
 // The search starts this far above the feet, which may be a little sunk.
 constexpr float kLift = 0.5F;
 constexpr float kFadeHeight = 9.0F;
-constexpr float kDrawDistance = 70.0F;
+constexpr float kDrawDistance = SkinnedMeshRenderer::kDrawDistance;
 // The quad is slid toward the eye along the lines of sight, by this many radii. It looks the same
 // and clears the bumps under it; characters are drawn after it, so it never covers their feet.
 constexpr float kPullToEye = 0.6F;
@@ -28,7 +29,9 @@ BlobShadow::BlobShadow(float radius, LayerMask ground) : radius_(radius), ground
   render_queue = render_queue::kShadows;
 }
 
-void BlobShadow::OnCreate() { texture_ = &world().Get<Assets>().Get<Texture>("effects/shadow.png"); }
+void BlobShadow::OnCreate() {
+  texture_ = &world().Get<Assets>().Get<Texture>("effects/shadow.png");
+}
 
 void BlobShadow::Emit(const View& view, BatchSink& sink) const {
   const Vec3 feet = transform().position();

@@ -42,9 +42,14 @@ class MeshRenderer : public Drawable {
 // Draws a mesh where its bones are, wherever its own object may be.
 class SkinnedMeshRenderer : public MeshRenderer {
  public:
+  // From here a person is a speck that still costs thousands of triangles.
+  static constexpr float kDrawDistance = 70.0F;
+
   SkinnedMeshRenderer(const Mesh& drawn, std::vector<MaterialPtr> part_materials, const Skin& skin,
                       std::vector<Ref<Object>> bones)
-      : MeshRenderer(drawn, std::move(part_materials)), skin_(skin), bones_(std::move(bones)) {}
+      : MeshRenderer(drawn, std::move(part_materials)), skin_(skin), bones_(std::move(bones)) {
+    draw_distance = kDrawDistance;
+  }
 
   Sphere BoundingSphere() const override;
   const SkinnedMeshRenderer* AsSkinned() const override { return this; }

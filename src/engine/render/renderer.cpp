@@ -22,6 +22,9 @@ namespace isles {
 namespace {
 
 constexpr int kSamples = 4;
+// A software rasteriser places vertices on the calling thread and fills pixels on its others, but
+// only once it is flushed. Handing over this many triangles at a time keeps both at work.
+constexpr int kTrianglesPerFlush = 9000;
 
 void Clear(const gl::Target& target, const Color& color, GLbitfield buffers) {
   target.Bind();
@@ -77,7 +80,7 @@ class Renderer::Pipeline {
   }
 
   Stats stats;
-  gl::Surface captured;
+  gl::Surface off_screen;
 
  private:
   // Calls `draw` with what the camera sees, between the camera's two hooks.
@@ -147,7 +150,9 @@ class Renderer::Pipeline {
     meshes_.Draw({mesh, part, camera.replacement_shader ? replacement_ : *first.material,
                   placements_, skinned != nullptr});
     ++stats.draw_calls;
+    const int flushes = stats.triangles / kTrianglesPerFlush;
     stats.triangles += static_cast<int>(part.index_count / 3 * alike.size());
+    if (software_ && stats.triangles / kTrianglesPerFlush > flushes) glFlush();
   }
 
   void DrawOverlays(RenderScene& scene, const gl::Target& output) {
@@ -158,6 +163,7 @@ class Renderer::Pipeline {
     batches_.Flush(false);
   }
 
+  const bool software_ = IsSoftware();
   gl::Shaders shaders_;
   gl::Textures textures_;
   gl::MeshDrawer meshes_{shaders_, textures_};
@@ -177,11 +183,16 @@ Renderer::Renderer(const std::filesystem::path& shader_folder)
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(World& world) {
-  pipeline_->DrawFrame(world, {.framebuffer = 0, .size = ScreenSize(world)}, anti_aliasing);
+  const gl::Target window{.framebuffer = 0, .size = ScreenSize(world)};
+  // Samples resolve only into their own format, which the window may not have.
+  const bool direct = anti_aliasing != AntiAliasing::kMultisample;
+  const gl::Target output = direct ? window : pipeline_->off_screen.Prepare(window.size, 0);
+  pipeline_->DrawFrame(world, output, anti_aliasing);
+  if (!direct) output.CopyTo(window);
 }
 
 Image Renderer::Capture(World& world) {
-  const gl::Target output = pipeline_->captured.Prepare(ScreenSize(world), 0);
+  const gl::Target output = pipeline_->off_screen.Prepare(ScreenSize(world), 0);
   pipeline_->DrawFrame(world, output, anti_aliasing);
   return output.Read();
 }
