@@ -9,6 +9,11 @@
 #include "engine/assets/image.hpp"
 #include "engine/core/error.hpp"
 
+#ifdef __SANITIZE_ADDRESS__
+// What the graphics driver keeps in its globals would look leaked once it was unloaded.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+#endif
+
 namespace isles {
 namespace {
 
