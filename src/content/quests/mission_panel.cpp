@@ -1,8 +1,10 @@
 #include "content/quests/quest_builders.hpp"
+#include "game/analytics/track_design.hpp"
 #include "game/hud/black_image_click.hpp"
 #include "game/hud/loop_effects.hpp"
 #include "game/quests/collapse_mission.hpp"
 #include "game/quests/quest_marker.hpp"
+#include "game/quests/quest_tracker.hpp"
 #include "game/quests/ui_quest.hpp"
 #include "game/shops/shop_parts.hpp"
 
@@ -54,6 +56,18 @@ Object& AddEmblem(Object& button, UI_Quest& quest_hud) {
   return emblem;
 }
 
+void BindScrolls(const Button& paper, UI_Quest& quest_hud) {
+  auto& track =
+      paper.object().Add<TrackDesign>(ButtonName::quest_detail_scroll_open, ScreenName::player_hud);
+  track.press_screen_show = ScreenName::quest_scroll;
+  paper.OnClick(&quest_hud, [&quest_hud, &track] {
+    const bool tracking = quest_hud.questTracker->isTrackingQuest();
+    track.press_popup_show = tracking ? PopupName::quest_detail_scroll : PopupName::quest_suggest;
+    track.LogEventTrack();
+    quest_hud.OpenMaxScroll();
+  });
+}
+
 }  // namespace
 
 void AddMissionPanel(UI_Quest& quest_hud) {
@@ -66,10 +80,7 @@ void AddMissionPanel(UI_Quest& quest_hud) {
   const Button paper =
       AddPressable(place, "paper", "scroll_paper", FromTheEdge(kPaperX, {470, 132}));
   paper.face->border_scale = 0.5F;
-  paper
-      .Track(ButtonName::quest_detail_scroll_open, ScreenName::player_hud,
-             PopupName::quest_detail_scroll, ScreenName::quest_scroll)
-      .OnClick(&quest_hud, &UI_Quest::OpenMaxScroll);
+  BindScrolls(paper, quest_hud);
   panel.middle = &paper.object();
   panel.scroll_middle_end_pos = kPaperX - kTravel;
   panel.Quest_1 = &AddWriting(paper.object(), quest_hud);
