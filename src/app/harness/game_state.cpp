@@ -6,6 +6,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/render_scene.hpp"
 #include "engine/scene/world.hpp"
+#include "game/boat/boat_controller.hpp"
 #include "game/combat/enemies/enemy_base.hpp"
 #include "game/combat/weapons/weapon_object_part.hpp"
 #include "game/items/item.hpp"
@@ -104,6 +105,7 @@ GameState ReadGameState(World& world) {
   if (const auto ad = world.Get<services::CardStage>().ad_on_show(); !ad.empty()) state.ad = ad;
   if (state.scene != kGameScene) return state;
   state.time_scale = world.clock().time_scale();
+  state.camera_yaw = world.Get<RenderScene>().MainCamera()->transform().yaw();
   state.player = ReadPlayer(*world.FindAll<PlayerCharacter>().at(0));
   state.quest = ReadQuest(*world.FindAll<QuestTracker>().at(0));
   ListAll<QuestNPC>(world, "quest_giver", state.entities);
@@ -112,6 +114,10 @@ GameState ReadGameState(World& world) {
   ListAll<GoldChest>(world, "chest", state.entities);
   for (const EnemyBase* enemy : world.FindAll<EnemyBase>()) {
     state.entities.push_back(DescribeEntity(*enemy, enemy->IsBoss ? "boss" : "enemy"));
+  }
+  for (const BoatController* boat : world.FindAll<BoatController>()) {
+    state.entities.emplace_back(DescribeEntity(*boat, "boat")).screen =
+        ScreenPointOf(*boat->boatHandler);
   }
   return state;
 }

@@ -1,4 +1,5 @@
 #include "content/audio/sounds.hpp"
+#include "content/boats/boats.hpp"
 #include "content/cheats/cheat_panel.hpp"
 #include "content/combat/player_combat.hpp"
 #include "content/effects/camera_aids.hpp"
@@ -48,7 +49,7 @@ void BuildGameScene(World& world) {
 
   hub.playerInventory = &BuildInventory(world, player);
   BuildStatPanel(world, player);
-  BuildShops(world, player);
+  BuildShops(world, player, BuildBoats(player));
   BuildQuests(player);
   BuildSeaChart(player);
   BuildPopups(world, hub, player);

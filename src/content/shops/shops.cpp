@@ -9,6 +9,7 @@
 #include "game/analytics/track_design.hpp"
 #include "game/inventory/player_inventory_screen.hpp"
 #include "game/player/player_character.hpp"
+#include "game/shops/boat_shop.hpp"
 #include "game/shops/sellers.hpp"
 
 namespace isles {
@@ -42,7 +43,7 @@ Object& AddSeller(const Island& island, const std::string& name, std::string_vie
 
 }  // namespace
 
-void BuildShops(World& world, PlayerCharacter& player) {
+void BuildShops(World& world, PlayerCharacter& player, BoatSpawner& boats) {
   const DataNode data = world.Get<Assets>().Data("data/shops.json");
   const Hud& hud = world.Get<Hud>();
   const Inventory& inventory = world.Get<Inventory>();
@@ -51,6 +52,7 @@ void BuildShops(World& world, PlayerCharacter& player) {
   inventory.screen->gemShopManager = &AddGemShop(context, data["gem_shop"]);
   player.gemShopManager = inventory.screen->gemShopManager;
   ShopBoatItemManager& boat_shop = AddBoatShop(context, data["boat_shop"]);
+  boat_shop.boatSpawner = &boats;
 
   const Islands& islands = world.Get<Islands>();
   AddSeller(islands.all.front(), "item_seller", "icon_sword", PopupName::npc_item_shop,
@@ -62,7 +64,7 @@ void BuildShops(World& world, PlayerCharacter& player) {
                              ScreenName::boat_shop)
                        .Add<NPCBoatSeller>();
     seller.shopBoatItemManager = &boat_shop;
-    seller.boat_spawn_location = &island.Place("boat_spawn").transform();
+    seller.boat_spawn_location = &island.Place("boat_spawn");
   }
 }
 

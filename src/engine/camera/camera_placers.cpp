@@ -17,7 +17,7 @@ Vec3 CameraPlacer::Trail(const Vec3& goal, float seconds, bool cut) {
 
 void ThirdPersonFollow::Place(CameraPose& pose, const Transform& target, float seconds, bool cut) {
   distance_ = Lerp(distance_, camera_distance, cut ? 1.0F : DampedShare(distance_damping, seconds));
-  pose.rotation = target.rotation();
+  pose.rotation = LookRotation(target.forward());
   pose.position =
       Trail(target.position() + focus_offset, seconds, cut) - target.forward() * distance_;
 }

@@ -20,7 +20,7 @@ class CameraPlacer : public Component {
   Vec3 trailing_{0.0F};
 };
 
-// Stands straight behind its target and looks the way that does.
+// Stands straight behind its target and looks the way that does, with the horizon level.
 class ThirdPersonFollow final : public CameraPlacer {
  public:
   float camera_distance = 6.0F;

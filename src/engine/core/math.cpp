@@ -52,6 +52,10 @@ float MoveTowards(float from, float to, float max_step) {
   return std::abs(to - from) <= max_step ? to : from + (to > from ? max_step : -max_step);
 }
 
+float MoveTowardsAngle(float from, float to, float max_degrees) {
+  return MoveTowards(from, from + DeltaAngle(from, to), max_degrees);
+}
+
 Vec3 MoveTowards(const Vec3& from, const Vec3& to, float max_step) {
   return glm::distance(from, to) <= max_step ? to : from + Normalized(to - from) * max_step;
 }

@@ -56,6 +56,7 @@ float Repeat(float value, float length);
 float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
 float MoveTowards(float from, float to, float max_step);
+float MoveTowardsAngle(float from, float to, float max_degrees);
 Vec3 MoveTowards(const Vec3& from, const Vec3& to, float max_step);
 // A critically damped spring that takes about `smooth_seconds` to arrive.
 float SmoothDamp(float from, float to, float& velocity, float smooth_seconds, float delta_time);

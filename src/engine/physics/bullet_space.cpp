@@ -6,9 +6,9 @@
 
 #include "engine/physics/bullet_math.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/physics/physics.hpp"
 #include "engine/physics/layer_matrix.hpp"
 #include "engine/physics/pair_tracker.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/physics/rigid_body.hpp"
 
 namespace isles {
@@ -20,6 +20,7 @@ constexpr int kBodyGroup = 2;
 
 // A body at rest hovers about distance 0; this keeps its contact from flickering.
 constexpr float kContactDistance = 0.02F;
+constexpr float kLevelSlope = 0.01F;
 constexpr int kPooledManifolds = 512;
 constexpr std::size_t kExpectedResults = 256;
 
@@ -109,6 +110,30 @@ class Dispatcher : public btCollisionDispatcher {
   const LayerMatrix& layer_matrix_;
 };
 
+// A body that keeps its height cannot be pushed up and out of a gentle slope, so it would plough
+// straight into one. To such a body, every slope is an upright wall.
+class Solver : public btSequentialImpulseConstraintSolver {
+ protected:
+  void convertContacts(btPersistentManifold** manifolds, int count,
+                       const btContactSolverInfo& settings) override {
+    for (btPersistentManifold* manifold : std::span(manifolds, static_cast<std::size_t>(count))) {
+      if (!KeepsHeight(manifold->getBody0()) && !KeepsHeight(manifold->getBody1())) continue;
+      for (int i = 0; i < manifold->getNumContacts(); ++i) {
+        btVector3& normal = manifold->getContactPoint(i).m_normalWorldOnB;
+        const Vec3 sideways = Flat(FromBullet(normal));
+        if (glm::length(sideways) > kLevelSlope) normal = ToBullet(glm::normalize(sideways));
+      }
+    }
+    btSequentialImpulseConstraintSolver::convertContacts(manifolds, count, settings);
+  }
+
+ private:
+  static bool KeepsHeight(const btCollisionObject* object) {
+    const btRigidBody* body = btRigidBody::upcast(object);
+    return body != nullptr && body->getLinearFactor().y() == 0.0F;
+  }
+};
+
 btDefaultCollisionConstructionInfo PoolSizes() {
   btDefaultCollisionConstructionInfo sizes;
   sizes.m_defaultMaxPersistentManifoldPoolSize = kPooledManifolds;
@@ -123,7 +148,7 @@ struct BulletSpace::Parts {
   btDefaultCollisionConfiguration configuration{PoolSizes()};
   Dispatcher dispatcher;
   btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
+  Solver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 

@@ -19,6 +19,12 @@ Transform* GlobalVariables::mainCameraTransform() {
   return mainCamera ? &mainCamera->transform() : nullptr;
 }
 
+Vec3 GlobalVariables::AlongView(float horizontal, float vertical) {
+  const Vec3 forward = Normalized(Flat(mainCameraTransform()->forward()));
+  const Vec3 right{forward.z, 0.0F, -forward.x};
+  return forward * vertical + right * horizontal;
+}
+
 int GlobalVariables::CalculateEXPReceive(int min_exp, int max_exp) {
   return DrawInclusive(min_exp, max_exp);
 }

@@ -42,6 +42,8 @@ struct GlobalVariables {
   static inline Ref<Camera> mainCamera;
   static inline Ref<ThirdPersonOrbitCam> thirdPersonCamera;
   static Transform* mainCameraTransform();
+  // A stick's push as a direction over the ground, as the main camera sees it.
+  static Vec3 AlongView(float horizontal, float vertical);
 
   // Random, both ends included.
   static int CalculateEXPReceive(int min_exp, int max_exp);

@@ -12,7 +12,7 @@ void ApplyCollisionMatrix(World& world) {
   matrix.Join(kPlayer, kSolidMask | MaskOf(kEnemy, kInteractable, kWater, kPlayerSensor));
   matrix.Join(kEnemy, kSolidMask | MaskOf(kEnemy, kInteractable, kWater));
   matrix.Join(kBoat, kSolidMask | MaskOf(kWater));
-  matrix.Join(kSkill, MaskOf(kPlayer, kEnemy, kBoat, kTree, kDebris));
+  matrix.Join(kSkill, MaskOf(kPlayer, kEnemy, kTree, kDebris));
   matrix.Join(kInteractZone, MaskOf(kInteractable));
   matrix.Join(kDebris, kSceneryMask | MaskOf(kDebris));
   matrix.Join(kSeeThrough, MaskOf(kOccluder, kMultiMaterialProp));

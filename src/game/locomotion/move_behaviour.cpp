@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/physics/character_mover.hpp"
+#include "game/boat/mountable_entity.hpp"
 #include "game/camera/select_and_lock_target.hpp"
 #include "game/combat/skills/skill_base_object_part.hpp"
 #include "game/globals/global_anim_ids.hpp"
@@ -49,7 +50,7 @@ void MoveBehaviour::MoveBehaviorStart() {
 void MoveBehaviour::LocalLateUpdate() {
   if (!IsCanMove || source_entity->IsStunt) return;
   if (playerCharacter_->mouting_entity != nullptr) {
-    // PENDING(boats): playerCharacter_->mouting_entity->MountLateUpdate()
+    playerCharacter_->mouting_entity->MountLateUpdate();
     return;
   }
   MovementManagement(behaviourManager->h, behaviourManager->v, GlobalVariables::deltaTime);
@@ -97,9 +98,7 @@ void MoveBehaviour::CountHeldFrame() {
 }
 
 void MoveBehaviour::PlayerRotating(float horizontal, float vertical) {
-  const Vec3 forward = Normalized(Flat(GlobalVariables::mainCameraTransform()->forward()));
-  const Vec3 right{forward.z, 0.0F, -forward.x};
-  targetDirection_ = forward * vertical + right * horizontal;
+  targetDirection_ = GlobalVariables::AlongView(horizontal, vertical);
 
   if (behaviourManager->IsMoving() && !IsAlmostZero(targetDirection_)) {
     const EntityBase* faced = playerCharacter_->virtual_cameras->soft_targeted_entity;
@@ -113,10 +112,8 @@ void MoveBehaviour::PlayerRotating(float horizontal, float vertical) {
 
 void MoveBehaviour::RotateToDirection(const Vec3& target) {
   if (IsAlmostZero(Flat(target))) return;
-  const float yaw = transform().local_euler().y;
-  const float turn =
-      MoveTowards(0.0F, DeltaAngle(yaw, YawOf(target)), behaviourManager->turnSmoothing);
-  transform().SetLocalRotation(FromYaw(yaw + turn));
+  transform().SetLocalRotation(FromYaw(MoveTowardsAngle(transform().local_euler().y, YawOf(target),
+                                                        behaviourManager->turnSmoothing)));
   behaviourManager->SetLastDirection(target);
 }
 

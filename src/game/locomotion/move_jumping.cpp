@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/animation/animator.hpp"
+#include "game/boat/mountable_entity.hpp"
 #include "game/combat/skills/skill_base_object_part.hpp"
 #include "game/globals/global_anim_ids.hpp"
 #include "game/locomotion/basic_behaviour.hpp"
@@ -20,11 +21,12 @@ constexpr float kWallNormalY = 0.1F;
 }  // namespace
 
 void MoveBehaviour::Jump() {
-  if (!IsCanMove || source_entity->IsStunt || jump_count_ > max_jump_count_) return;
+  if (!IsCanMove || source_entity->IsStunt) return;
   if (playerCharacter_->mouting_entity != nullptr) {
-    // PENDING(boats): playerCharacter_->mouting_entity->UnmountObject(*playerCharacter_)
+    playerCharacter_->mouting_entity->UnmountObject(*playerCharacter_);
     return;
   }
+  if (jump_count_ > max_jump_count_) return;
   max_jump_count_ = source_entity->InWater ? 0 : 1;
 
   const SkillBaseObjectPart* playing = source_entity->Entity_SBOP_Playing;

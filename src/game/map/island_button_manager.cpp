@@ -49,18 +49,13 @@ void IslandButtonManager::TravelToIsland() const {
   if (!IsFree(order) && !TryPay(*player->playerGoldManager, kFare, GoldChangeReason::travel))
     return;
 
-  Transform& traveller = player->transform();
-  if (player->mouting_entity != nullptr) {
-    // PENDING(boats): player->mouting_entity->UnmountObject(*player)
-    const Vec3 angles = traveller.local_euler();
-    traveller.SetLocalEuler({angles.x, angles.y, 0.0F});
-  }
+  if (player->mouting_entity != nullptr) player->mouting_entity->UnmountObject(*player);
   player->PlayerStopWater();
   player->SetPlayerLocationToIsland(order);
   mapButton->CloseMap();
   // Not `order`: a voyage to an island that is still locked ends on the first one.
   DontDestroyLoadManager::instance->ShowIslandPlayerInside(
-      player->GetSpawnPointOrder(traveller.position()));
+      player->GetSpawnPointOrder(player->transform().position()));
 }
 
 }  // namespace isles

@@ -1,6 +1,7 @@
 #include "game/shops/boat_shop.hpp"
 
 #include "engine/ui/text.hpp"
+#include "game/boat/boat_spawner.hpp"
 #include "game/cheats/creative_build.hpp"
 #include "game/hud/black_image_click.hpp"
 #include "game/items/item.hpp"
@@ -71,8 +72,8 @@ void ShopBoatItemManager::TurnOff() {
   blackImg->TurnOffBlackImage();
 }
 
-void ShopBoatItemManager::Launch([[maybe_unused]] const ShopBoatItemSlot& slot) const {
-  // PENDING(boats): boatSpawner->SpawnBoat(slot.boat_spawner_item_order, *boat_spawn_location)
+void ShopBoatItemManager::Launch(const ShopBoatItemSlot& slot) const {
+  boatSpawner->SpawnBoat(slot.boat_spawner_item_order, *boat_spawn_location);
 }
 
 }  // namespace isles

@@ -52,7 +52,7 @@ class ShopBoatItemManager final : public Component {
   ShopBoatInformation* shopBoatInformation = nullptr;
   ShopList list{.row_height = 116.76F, .between_item_spacing = 10.0F, .top_spacing = 14.0F};
   // Set by the seller who opens it.
-  const Transform* boat_spawn_location = nullptr;
+  Object* boat_spawn_location = nullptr;
 
   // Null selects nothing.
   void Select(ShopBoatItemSlot* slot);

@@ -20,7 +20,7 @@ class NPCBoatSeller final : public Component, public IInteractableObject {
  public:
   ShopBoatItemManager* shopBoatItemManager = nullptr;
   // Where this seller's boats appear.
-  const Transform* boat_spawn_location = nullptr;
+  Object* boat_spawn_location = nullptr;
 
   void InteractEventCallback() override;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "game/boat/boat_controller.hpp"
 #include "game/globals/global_anim_ids.hpp"
 #include "game/globals/global_variables.hpp"
 #include "game/inventory/item_ui_element.hpp"
@@ -17,7 +19,7 @@ bool IsBoat(const Collider& collider) { return collider.object().tag == GlobalVa
 
 void WaterController::OnTriggerEnter(Collider& other) {
   if (IsBoat(other)) {
-    // PENDING(boats): its BoatController: RemoveGravity(), onWater = true
+    other.object().Get<BoatController>().onWater = true;
     return;
   }
   auto* entity = other.object().Find<EntityBase>();
@@ -36,7 +38,9 @@ void WaterController::OnTriggerEnter(Collider& other) {
 
 void WaterController::OnTriggerExit(Collider& other) {
   if (IsBoat(other)) {
-    // PENDING(boats): its BoatController: ResetGravity(), onWater = false, velocity zero
+    auto& boat = other.object().Get<BoatController>();
+    boat.onWater = false;
+    boat.selfRigid->SetVelocity(Vec3(0.0F));
     return;
   }
   const auto record = list_entities_.extract(other.id());

@@ -123,9 +123,7 @@ void SkillBaseObjectPart::RotateArrow() {
 }
 
 Vec3 SkillBaseObjectPart::StickAim() const {
-  const Vec3 forward = Normalized(Flat(GlobalVariables::mainCameraTransform()->forward()));
-  const Vec3 right{forward.z, 0.0F, -forward.x};
-  return forward * skillJoystick->Vertical() + right * skillJoystick->Horizontal();
+  return GlobalVariables::AlongView(skillJoystick->Horizontal(), skillJoystick->Vertical());
 }
 
 void SkillBaseObjectPart::HideArrow() {
