@@ -7,6 +7,7 @@
 #include "engine/render/render_scene.hpp"
 #include "engine/scene/world.hpp"
 #include "game/boat/boat_controller.hpp"
+#include "game/boat/boat_spawner.hpp"
 #include "game/combat/enemies/enemy_base.hpp"
 #include "game/combat/weapons/weapon_object_part.hpp"
 #include "game/items/item.hpp"
@@ -115,9 +116,10 @@ GameState ReadGameState(World& world) {
   for (const EnemyBase* enemy : world.FindAll<EnemyBase>()) {
     state.entities.push_back(DescribeEntity(*enemy, enemy->IsBoss ? "boss" : "enemy"));
   }
-  for (const BoatController* boat : world.FindAll<BoatController>()) {
-    state.entities.emplace_back(DescribeEntity(*boat, "boat")).screen =
-        ScreenPointOf(*boat->boatHandler);
+  for (const BoatSpawner::Berth& berth : world.FindFirst<BoatSpawner>()->boats) {
+    GameState::Entity& boat = state.entities.emplace_back(Describe(berth.boat->object(), "boat"));
+    boat.id = berth.boat->Entity_Unique_ID;
+    boat.screen = ScreenPointOf(*berth.boat->boatHandler);
   }
   return state;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/boat/mountable_entity.hpp"
 #include "game/map/map_controls.hpp"
 #include "game/player/player_character.hpp"
 #include "game/player/player_gold_manager.hpp"
