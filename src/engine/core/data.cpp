@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/error.hpp"
@@ -46,6 +45,8 @@ namespace {
 
 // Copying and printing a document recurse, so depth without limit would overflow the stack.
 constexpr int kMaxDepth = 64;
+// No length, time or force comes near it, and products of a few such numbers stay finite.
+constexpr double kLargestFloat = 1e6;
 
 std::string Describe(const Json& value) {
   if (value.is_null()) return "nothing";
@@ -151,7 +152,7 @@ double DataNode::As() const {
 template <>
 float DataNode::As() const {
   const auto value = As<double>();
-  if (std::abs(value) > std::numeric_limits<float>::max()) Expected("a smaller number");
+  if (std::abs(value) > kLargestFloat) Expected("a smaller number");
   return static_cast<float>(value);
 }
 

@@ -32,7 +32,8 @@ void ReadTiming(const DataNode& data, float duration, Emitter& emitter) {
   if (data["count"].exists()) emitter.count = data["count"].Within(1, kMostAtOnce);
   emitter.until = data["until"].Or(duration);
   ReadRange(data["life"], emitter.life);
-  if (std::min(emitter.life.x, emitter.life.y) < kShortest) data["life"].Expected("above 0");
+  const auto [shortest, longest] = std::minmax(emitter.life.x, emitter.life.y);
+  if (shortest < kShortest || longest > kLongest) data["life"].Expected("above 0, up to 600");
 }
 
 void ReadMotion(const DataNode& data, Emitter& emitter) {
