@@ -3,6 +3,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "game/save/player_data_manager.hpp"
+
 namespace isles {
 namespace {
 
@@ -26,6 +28,7 @@ void PlayTest::Launch(std::string_view settings) {
   options.config = folder.Write("config.json", settings_);
   game_.emplace(options);
   fingers_.emplace(*game_);
+  if (skip_tutorials) PlayerDataManager::SaveData(TutorialData{true, true});
 }
 
 void PlayTest::StartGame(std::string_view settings) {

@@ -59,6 +59,8 @@ class PlayTest : public testing::Test {
   // The parameters of each analytics event of that name so far.
   std::vector<DataNode> Events(std::string_view name) const;
 
+  // Clear it before a launch to meet the tutorials, or to leave their record as it is.
+  bool skip_tutorials = true;
   TempFolder folder;
   LogCapture log;
   app::Options options{.data_dir = folder.path() / "data"};

@@ -17,6 +17,8 @@ namespace {
 
 class SavingTest : public PlayTest {
  protected:
+  SavingTest() { skip_tutorials = false; }
+
   std::filesystem::path save() const { return options.data_dir / "save.db"; }
 
   template <typename Record>

@@ -16,7 +16,6 @@ class SpendingTest : public PlayTest {
 
   void StartWith(int gold, std::string_view settings = kNoAds) {
     Launch(settings);
-    PlayerDataManager::SaveData(TutorialData{.isFirstLevelUp = true, .isFirstBuyWeapon = true});
     ASSERT_TRUE(game().StepUntil([this] { return game().in_game(); }, 20.0F));
     game().StepSeconds(1.0F);
     SetGold(gold);

@@ -12,6 +12,7 @@
 #include "allocation_count.hpp"
 #include "app/harness/scratch_options.hpp"
 #include "engine/render/renderer.hpp"
+#include "game/save/player_data_manager.hpp"
 #include "scenes.hpp"
 
 namespace isles::bench {
@@ -52,6 +53,8 @@ double TimeStart(const app::Options& options) {
 Json TimeScene(const Scene& scene, const app::Options& options, int frames, bool draw) {
   const app::ScratchOptions scratch(options);
   app::Harness game(scratch.options());
+  // A tutorial would freeze the fights.
+  PlayerDataManager::SaveData(TutorialData{true, true});
   while (!game.in_game()) game.Step();
   game.StepSeconds(1.0F);
   app::Fingers fingers(game);

@@ -13,10 +13,11 @@ namespace {
 
 using namespace widgets;
 
-// On the HUD itself, so that the backdrop of any screen covers it.
+// On the HUD itself, so that the backdrop of any screen covers it. The tutorials hide its parent.
 Object& AddRewardPopup(const Hud& hud, PlayerGoldManager& wallet) {
+  Object& overlay = AddGroup(*hud.controls, "offers");
   Object& card =
-      AddPanel(*hud.controls, "panel_wood", ui::At(ui::kTop, {-10, -240}, {620, 240})).object();
+      AddPanel(overlay, "panel_wood", ui::At(ui::kTop, {-10, -240}, {620, 240})).object();
   card.name = "reward_popup";
   card.SetActive(false);
   auto& popup = card.Add<PopupInter>();

@@ -16,6 +16,7 @@
 #include "content/quests/quests.hpp"
 #include "content/scenes/scenes.hpp"
 #include "content/shops/shops.hpp"
+#include "content/tutorial/tutorials.hpp"
 #include "content/world/gold_chests.hpp"
 #include "content/world/world_builder.hpp"
 #include "engine/scene/world.hpp"
@@ -53,6 +54,7 @@ void BuildGameScene(World& world) {
   BuildQuests(player);
   BuildSeaChart(player);
   BuildPopups(world, hub, player);
+  BuildTutorials(world, hub);
   BuildGoldChests(world, *player.playerGoldManager);
   BuildCheatPanel(player);
 }

@@ -7,6 +7,7 @@
 #include "game/loading/ad_triggers.hpp"
 #include "game/player/player_character.hpp"
 #include "game/save/player_data_manager.hpp"
+#include "game/tutorial/tutorial_manager.hpp"
 #include "tavrin/ads/ad_manager.hpp"
 
 namespace isles {
@@ -78,7 +79,7 @@ void DontDestroyGameManager::TickPacing() {
 }
 
 bool DontDestroyGameManager::MayInterrupt() const {
-  // PENDING(quests): false while tutorialManager->isTutorialing
+  if (tutorialManager != nullptr && tutorialManager->isTutorialing()) return false;
   return !CreativeBuild::instance || !CreativeBuild::instance->ad_disable.Value();
 }
 

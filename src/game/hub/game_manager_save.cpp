@@ -8,6 +8,7 @@
 #include "game/player/player_character.hpp"
 #include "game/player/player_gold_manager.hpp"
 #include "game/save/player_data_manager.hpp"
+#include "game/tutorial/tutorial_manager.hpp"
 #include "game/world/all_locations.hpp"
 #include "game/world/island_detector.hpp"
 
@@ -62,7 +63,8 @@ void DontDestroyGameManager::SaveAllData() {
   }
 
   auto tutorial = PlayerDataManager::ReadData<TutorialData>();
-  // PENDING(quests): isFirstLevelUp and isFirstBuyWeapon from tutorialManager
+  tutorial.isFirstLevelUp = tutorialManager->isFirstLevelUp;
+  tutorial.isFirstBuyWeapon = tutorialManager->isFirstBuyWeapon;
 
   PlayerDataManager::SaveData(progress, inventory, settings, tutorial);
 }

@@ -27,6 +27,7 @@ class SizeTabCollapseButton final : public Component {
 
   // The form that it has, or is sliding to.
   bool isMinimize() const { return is_minimize_; }
+  bool isSliding() const { return is_doing_animation_; }
   // Ignored during a slide.
   void PressButton();
   void Minimize();

@@ -15,6 +15,7 @@
 #include "game/player/player_exp_manager.hpp"
 #include "game/player/player_gold_manager.hpp"
 #include "game/quests/quest_tracker.hpp"
+#include "game/tutorial/tutorial_manager.hpp"
 
 namespace isles {
 namespace {
@@ -77,7 +78,7 @@ void PlayerCharacter::EntityLevelUp() {
   EntityBase::EntityLevelUp();
   level_up_particle->Play();
   level_up_event->Raise({.level = _levelCurrent});
-  // PENDING(quests): tutorialManager->LevelUp_stateOne_start() unless its isFirstLevelUp is set
+  tutorialManager->LevelUp_stateOne_start();
   if (!Hub().isRated && std::ranges::count(kRatingLevels, _levelCurrent) > 0) {
     Hub().isCanShowPopupInter = false;
     rating_tab->SetActive(true);

@@ -8,6 +8,7 @@
 #include "game/hud/black_image_click.hpp"
 #include "game/inventory/player_item_bag_manager.hpp"
 #include "game/player/player_gold_manager.hpp"
+#include "game/tutorial/tutorial_manager.hpp"
 
 namespace isles {
 
@@ -100,9 +101,12 @@ void ShopItemManager::BuySelectedItem() {
     return;
   }
   AddItemFromShop(*selecting_slot_);
-  // PENDING(quests): unless tutorialManager->isFirstBuyWeapon or selecting_slot_->IsAccessory(),
-  // TurnOff() and tutorialManager->FirstBuy_stateOne_start() instead of the popup
-  newItemConfirmUI->NewItemOpen(item);
+  if (tutorialManager->isFirstBuyWeapon || selecting_slot_->IsAccessory()) {
+    newItemConfirmUI->NewItemOpen(item);
+  } else {
+    TurnOff();
+    tutorialManager->FirstBuy_stateOne_start();
+  }
 }
 
 ItemUIElement& ShopItemManager::AddItemFromShop(const ShopItemSlot& slot) const {
