@@ -5,6 +5,7 @@
 #include "engine/ui/inspection.hpp"
 #include "game/audio/mixer_toggles.hpp"
 #include "game/combat/weapons/weapon_object_part.hpp"
+#include "game/hud/black_image_click.hpp"
 #include "game/hud/size_tab_collapse_button.hpp"
 #include "game/player/player_character.hpp"
 #include "game/player/player_exp_manager.hpp"
@@ -89,6 +90,8 @@ class LayoutTest : public SpendingTest, public testing::WithParamInterface<glm::
     std::vector<Rect> taken{
         {{size.x / 2 - 320 * unit, size.y - 64 * unit}, {size.x / 2 + 320 * unit, size.y}}};
     for (const ui::ControlView& control : ui::Inspect(world()).controls) {
+      // It takes the taps that miss a quest scroll.
+      if (control.object == &world().Get<Hud>().backdrop->object()) continue;
       SCOPED_TRACE(control.object->Path());
       const Rect whole = control.object->Get<ui::RectTransform>().ScreenRect();
       EXPECT_TRUE(glm::all(glm::greaterThan(control.area.size(), whole.size() - 1.0F)))
@@ -126,6 +129,15 @@ TEST_P(LayoutTest, ControlsFitTheScreenAndAThumb) {
   Visit("boat_seller");
   Press("boat_shop_item_select");
   ExpectSoundLayout("the boat shop");
+  Press("close");
+  Press("map");
+  ExpectSoundLayout("the sea chart");
+  Press("close");
+  Visit("quest_giver");
+  ExpectSoundLayout("the dialogue");
+  Press("npc_quest_accept");
+  Press("quest_detail_scroll_open");
+  ExpectSoundLayout("the quest's scroll");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,

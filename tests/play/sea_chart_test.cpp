@@ -1,5 +1,7 @@
 #include "content/world/islands.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/boat/boat_controller.hpp"
+#include "game/boat/boat_spawner.hpp"
 #include "game/combat/enemies/enemy_base.hpp"
 #include "game/map/map_controls.hpp"
 #include "game/player/player_character.hpp"
@@ -76,6 +78,23 @@ TEST_F(SeaChartTest, RefusesInCombat) {
   ASSERT_TRUE(game().StepUntil([this] { return !State().player.in_combat; }, 10.0F));
   Press("map_travel");
   EXPECT_TRUE(IsAtSpawn(1));
+}
+
+TEST_F(SeaChartTest, ASailorArrivesOnFoot) {
+  StartWith(0);
+  Object& mooring = IslandAt(0).Place("boat_spawn");
+  The<BoatSpawner>().SpawnBoat(0, mooring);
+  game().StepSeconds(1.0F);
+  game().PlacePlayer(The<BoatSpawner>().boats[0].boat->transform().position() + kUp * 1.5F);
+  Press("boat_in");
+  ASSERT_TRUE(State().player.aboard);
+
+  Select(0);
+  Press("map_travel");
+  EXPECT_FALSE(State().player.aboard);
+  EXPECT_TRUE(IsAtSpawn(0));
+  EXPECT_TRUE(CanPress("dash"));
+  EXPECT_FALSE(CanPress("boat_out"));
 }
 
 TEST_F(SeaChartTest, ASwimmerOffALockedIslandEndsUpOnTheFirstWithThatOneShown) {

@@ -16,10 +16,10 @@ using namespace widgets;
 // Local x when expanded: the panel's place has its pivot on the screen's left edge.
 constexpr float kPaperX = 205.0F;
 constexpr float kRodX = 440.0F;
-constexpr float kButtonX = 504.0F;
+constexpr float kButtonX = 508.0F;
 // How far the paper and its rod slide.
 constexpr float kTravel = 420.0F;
-constexpr float kCollapsedButtonX = 190.0F;
+constexpr float kCollapsedButtonX = 196.0F;
 
 constexpr ui::Placement FromTheEdge(float x, Vec2 size) {
   return ui::At(ui::kMiddleLeft, {x, 0}, size);
@@ -47,7 +47,7 @@ Object& AddWriting(Object& paper, UI_Quest& quest_hud) {
 
 // What stands for the collapsed panel. It lies on the button, and takes fingers for it.
 Object& AddEmblem(Object& button, UI_Quest& quest_hud) {
-  Object& emblem = AddPanel(button, "icon_scroll", ui::Centered({-92, 6}, Vec2(112))).object();
+  Object& emblem = AddPanel(button, "icon_scroll", ui::Centered({-98, 6}, Vec2(112))).object();
   AddLabel(emblem, "caption", Words("quests.title"), kBodyText, kLight,
            ui::At(ui::kBottom, {0, 4}, {120, 46}));
   quest_hud.red_notice =
@@ -91,8 +91,8 @@ void AddMissionPanel(UI_Quest& quest_hud) {
   panel.end_end_pos = kRodX - kTravel;
 
   const Button arrow =
-      AddIconButton(place, "arrow", "icon_right", "round_wood", FromTheEdge(kButtonX, Vec2(76)));
-  arrow.face->hit_margin = 14.0F;
+      AddIconButton(place, "arrow", "icon_right", "round_wood", FromTheEdge(kButtonX, Vec2(84)));
+  arrow.face->hit_margin = 12.0F;
   arrow.Track(ButtonName::quest_extend_arrow, ScreenName::player_hud)
       .OnClick(&panel, &CollapseMission::CollapsePress);
   panel.collapse_btn = &arrow.object();

@@ -47,8 +47,8 @@ void IslandButtonManager::SelectIslandButton(int order) const {
 void IslandButtonManager::TravelToIsland() const {
   const int order = current_IslandButton->order;
   if (player->isInCombat) return;
-  if (!IsFree(order) && !TryPay(*player->playerGoldManager, kFare, GoldChangeReason::travel))
-    return;
+  PlayerGoldManager& wallet = *player->playerGoldManager;
+  if (!IsFree(order) && !TryPay(wallet, kFare, GoldChangeReason::travel)) return;
 
   if (player->mouting_entity != nullptr) player->mouting_entity->UnmountObject(*player);
   player->PlayerStopWater();
