@@ -61,6 +61,10 @@ TEST_F(Pointers, APressThatGoesWrongIsReleasedOnceWithoutAClick) {
         button.object().SetActive(true);
         Up({50, 50});
       },
+      [&] {
+        AddPatch(canvas, {0, 0}, {500, 500}).Destroy();
+        Up({50, 50});
+      },
   };
   for (const auto& mishap : mishaps) {
     button.heard.clear();

@@ -4,6 +4,7 @@
 
 #include "app/harness/game_state.hpp"
 #include "engine/input/screen.hpp"
+#include "game/boat/boarding_point.hpp"
 #include "game/player/player_character.hpp"
 #include "round.hpp"
 
@@ -42,11 +43,24 @@ void Tap(Round& round, std::string_view name) {
   if (round.fingers().Tap(name)) ++round.tally().presses;
 }
 
+// Any one of each name, where there is one.
+void TapInTurn(Round& round, std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names) {
+    std::vector<app::Control> controls = round.fingers().Controls();
+    std::erase_if(controls, [name](const app::Control& control) { return control.name != name; });
+    if (controls.empty()) continue;
+    round.fingers().TapAt(round.Pick(controls).point);
+    ++round.tally().presses;
+    round.game().Step(kSecond / 2);
+  }
+}
+
 // Puts the player before one of these, unless they are aboard or there is none.
 std::optional<Entity> GoTo(Round& round, std::initializer_list<std::string_view> kinds) {
+  TapInTurn(round, {"ad_close", "close"});
   app::GameState state = app::ReadGameState(round.world());
   std::erase_if(state.entities, [kinds](const Entity& entity) {
-    return std::ranges::count(kinds, entity.kind) == 0 || (entity.kind == "boat" && !entity.active);
+    return std::ranges::count(kinds, entity.kind) == 0;
   });
   if (state.entities.empty() || state.player.aboard || round.world().paused()) return std::nullopt;
   const Entity& chosen = round.Pick(state.entities);
@@ -145,22 +159,36 @@ void Raid(Round& round) {
   if (round.Chance(0.25F) ? GoTo(round, {"boss"}) : GoTo(round, {"enemy", "chest"})) Fight(round);
 }
 
-void Talk(Round& round, std::initializer_list<std::string_view> kinds) {
+bool Talk(Round& round, std::initializer_list<std::string_view> kinds) {
   const std::optional<Entity> person = GoTo(round, kinds);
-  if (!person || !person->screen) return;
+  if (!person || !person->screen) return false;
   round.fingers().TapAt(*person->screen);
-  Wait(round, kSecond);
-  Browse(round);
+  round.game().Step(kSecond / 2);
+  return true;
 }
 
-void Visit(Round& round) { Talk(round, {"item_seller", "quest_giver"}); }
+void Visit(Round& round) {
+  if (Talk(round, {"item_seller", "boat_seller", "quest_giver"})) Browse(round);
+}
+
+void TakeQuest(Round& round) {
+  if (Talk(round, {"quest_giver"})) TapInTurn(round, {"npc_quest_accept", "close"});
+}
+
+void Board(Round& round) {
+  const auto* deck = round.world().FindFirst<BoatPlayerLocationCollider>();
+  if (deck == nullptr || round.player().mouting_entity != nullptr) return;
+  round.fingers().ReleaseStick();
+  round.game().PlacePlayer(deck->transform().position() + kUp);
+  round.game().Step(kSecond);
+  TapInTurn(round, {"boat_in"});
+}
 
 void Sail(Round& round) {
-  if (round.Chance(0.5F)) Talk(round, {"boat_seller"});
-  Tap(round, "close");
-  Wait(round, kSecond);
-  if (GoTo(round, {"boat"})) Tap(round, "boat_in");
-  Wait(round, kSecond);
+  if (round.Chance(0.7F) && Talk(round, {"boat_seller"})) {
+    TapInTurn(round, {"boat_shop_item_select", "buy", "close"});
+  }
+  Board(round);
   for (const char* name : {"boat_move", "boat_rotate", "boat_move"}) {
     const std::optional<app::Control> lever = round.fingers().Find(name);
     if (!lever) return;
@@ -172,12 +200,7 @@ void Sail(Round& round) {
   }
 }
 
-void Travel(Round& round) {
-  Tap(round, "map");
-  Wait(round, kSecond);
-  Press(round);
-  Tap(round, "map_travel");
-}
+void Travel(Round& round) { TapInTurn(round, {"map", "map_island_select", "map_travel"}); }
 
 void Idle(Round& round) { Wait(round, 10 * kSecond); }
 
@@ -199,15 +222,25 @@ void Restart(Round& round) {
 }
 
 constexpr Antic kAntics[] = {
-    {"press", 60, Press}, {"browse", 15, Browse},
-    {"mash", 30, Mash},   {"hammer", 15, Hammer},
-    {"hold", 10, Hold},   {"let go", 25, LiftAllFingers},
-    {"drag", 25, Drag},   {"pinch", 8, Pinch},
-    {"run", 25, Run},     {"fight", 8, Fight},
-    {"raid", 14, Raid},   {"visit", 8, Visit},
-    {"sail", 6, Sail},    {"travel", 4, Travel},
-    {"idle", 3, Idle},    {"background", 5, Background},
-    {"stall", 5, Stall},  {"restart", 4, Restart, true},
+    {"press", 60, Press},
+    {"browse", 15, Browse},
+    {"mash", 30, Mash},
+    {"hammer", 15, Hammer},
+    {"hold", 10, Hold},
+    {"let go", 25, LiftAllFingers},
+    {"drag", 25, Drag},
+    {"pinch", 8, Pinch},
+    {"run", 25, Run},
+    {"fight", 8, Fight},
+    {"raid", 14, Raid},
+    {"visit", 8, Visit},
+    {"take a quest", 4, TakeQuest},
+    {"sail", 10, Sail},
+    {"travel", 4, Travel},
+    {"idle", 3, Idle},
+    {"background", 5, Background},
+    {"stall", 5, Stall},
+    {"restart", 4, Restart, true},
 };
 
 }  // namespace

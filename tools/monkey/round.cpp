@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/harness/sample_saves.hpp"
+#include "content/hud/hud.hpp"
+#include "game/hud/black_image_click.hpp"
 #include "game/player/player_character.hpp"
 
 namespace isles::monkey {
@@ -65,6 +67,11 @@ void Round::Watch() {
 
   if (!InsideWorld(player_->transform().position())) Report("the player has left the world");
   if (player_->CurrentHP() < 0 || player_->CurrentMana() < 0) Report("a bar is below zero");
+
+  const Hud& hud = world().Get<Hud>();
+  const auto screens = std::ranges::count_if(hud.screens->children(), &Object::active);
+  if (screens > 1) Report("two screens are open");
+  if (screens == 1 && !hud.backdrop->object().active()) Report("a screen has lost its backdrop");
 }
 
 void Round::Report(std::string_view fault) {

@@ -7,6 +7,7 @@
 #include "content/hud/hud.hpp"
 #include "content/loading/shared_variables.hpp"
 #include "engine/assets/assets.hpp"
+#include "engine/assets/named_file.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/instantiate.hpp"
@@ -95,7 +96,8 @@ void AddSubSkillPool(PlayerCharacter& player, Object& holder) {
 // Hidden until its weapon is equipped.
 Object* AddWeaponModel(PlayerCharacter& player, const DataNode& data) {
   if (!data.exists()) return nullptr;
-  Object& model = InstantiateModel(data["file"].As<std::string>(), player.object());
+  Object& model =
+      InstantiateModel(FileNamedBy(player.world().Get<Assets>(), data["file"]), player.object());
   if (const DataNode trail = data["trail"]; trail.exists()) {
     AddSwordTrail(model, player.object(), trail["length"].As<float>(), trail["color"].As<Color>());
   }

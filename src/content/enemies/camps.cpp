@@ -8,6 +8,7 @@
 #include "content/world/islands.hpp"
 #include "content/world/scenery.hpp"
 #include "engine/assets/assets.hpp"
+#include "engine/scene/origin.hpp"
 #include "game/combat/enemies/editor_stats_manager.hpp"
 #include "game/combat/enemies/enemy_spawner.hpp"
 #include "game/player/player_character.hpp"
@@ -32,7 +33,8 @@ EnemyStat ReadStat(const DataNode& row) {
 QuestID QuestOf(const Camp& camp) {
   const auto* found = std::ranges::find(kQuestNames, camp.quest);
   if (found == kQuestNames.end()) {
-    throw LoadError(fmt::format("{}: there is no quest \"{}\"", camp.centre->Path(), camp.quest));
+    throw LoadError(
+        fmt::format("{}: there is no quest \"{}\"", Origin::Describe(*camp.centre), camp.quest));
   }
   return static_cast<QuestID>(found - kQuestNames.begin());
 }

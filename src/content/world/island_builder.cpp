@@ -7,6 +7,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/render/instantiate.hpp"
 #include "engine/render/sea_and_sky.hpp"
+#include "engine/scene/origin.hpp"
 #include "engine/scene/world.hpp"
 #include "game/audio/land_type.hpp"
 #include "game/globals/global_variables.hpp"
@@ -23,6 +24,7 @@ class IslandBuilder {
  public:
   IslandBuilder(Object& parent, const Model& model, const IslandSetting& setting)
       : model_(model), setting_(setting), root_(parent.AddChild(top().name)) {
+    root_.Add<Origin>(model.name);
     root_.transform().SetLocal(top().position, top().rotation, top().scale);
     island_.streamed = &root_.AddChild("streamed");
     island_.streamed->transform().SetPosition(Vec3(0.0F));
@@ -38,7 +40,7 @@ class IslandBuilder {
   }
 
  private:
-  const ModelNode& top() const { return model_.nodes.at(model_.roots.at(0)); }
+  const ModelNode& top() const { return model_.nodes.at(model_.roots.front()); }
 
   Object& AddGroup(std::string_view name, const NodeVisitor& visit = {}) {
     return InstantiateNode(model_, model_.Node(name), root_, visit);

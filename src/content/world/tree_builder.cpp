@@ -72,6 +72,9 @@ Object& BuildTree(Object& parent, std::string_view kind, TreeManager& manager) {
       tree.tree_parts.back()->treeManager = &manager;
     }
   }
+  if (tree.originMesh == nullptr || tree.leaves_part == nullptr || tree.tree_parts.empty()) {
+    throw LoadError(model.name + ": expected the meshes intact, leaves and at least one log");
+  }
   MakeSeeThrough(tree.object(), *model.Node("intact").mesh);
   AddTrunk(tree);
   return tree.object();

@@ -10,9 +10,11 @@
 #include "content/world/tree_builder.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/assets/model.hpp"
+#include "engine/assets/named_file.hpp"
 #include "engine/navigation/navigation.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sea_and_sky.hpp"
+#include "engine/scene/origin.hpp"
 #include "engine/scene/world.hpp"
 #include "game/globals/layers.hpp"
 #include "game/player/player_character.hpp"
@@ -26,13 +28,15 @@ namespace {
 DataNode WorldData(World& world) { return world.Get<Assets>().Data("data/world.json"); }
 
 const Model& IslandModel(World& world, int order) {
-  return world.Get<Assets>().Get<Model>(WorldData(world)["islands"].At(order).As<std::string>());
+  auto& assets = world.Get<Assets>();
+  return assets.Get<Model>(FileNamedBy(assets, WorldData(world)["islands"].At(order)));
 }
 
 Transform* QuestTarget(const Island& island, std::string_view quest) {
   const auto camp = std::ranges::find(island.camps, quest, &Camp::quest);
   if (camp == island.camps.end()) {
-    throw LoadError(fmt::format("{}: expected a camp for \"{}\"", island.places->Path(), quest));
+    throw LoadError(
+        fmt::format("{}: expected a camp for \"{}\"", Origin::Describe(*island.places), quest));
   }
   return &camp->centre->transform();
 }

@@ -5,6 +5,7 @@
 #include "engine/animation/animator_hooks.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/assets/model.hpp"
+#include "engine/assets/named_file.hpp"
 #include "engine/core/name_hash.hpp"
 #include "engine/scene/world.hpp"
 
@@ -21,7 +22,7 @@ class ControllerReader {
 
   ControllerReader(Assets& assets, const DataNode& data, Controller& controller)
       : data_(data),
-        model_(assets.Get<Model>(data["clips"].As<std::string>())),
+        model_(assets.Get<Model>(FileNamedBy(assets, data["clips"]))),
         controller_(controller) {}
 
   void Read() {

@@ -32,12 +32,15 @@ auto& At(List& list, int index, const char* what) {
   return list[static_cast<std::size_t>(index)];
 }
 
+// Far beyond any place, time or index. Collision and navigation cannot work with much more.
+bool TooLarge(double number) { return !(std::abs(number) <= 1e6); }
+
 template <typename Stored>
 float ReadNumber(const unsigned char* bytes, bool normalized) {
   Stored stored;
   std::memcpy(&stored, bytes, sizeof stored);
   const auto value = static_cast<float>(stored);
-  if (!std::isfinite(value)) throw Fault("a number is not finite");
+  if (TooLarge(value)) throw Fault("a number is too large, or not a number");
   return normalized ? value / static_cast<float>(std::numeric_limits<Stored>::max()) : value;
 }
 
@@ -183,6 +186,7 @@ template <typename T>
 T ReadNumbers(const std::vector<double>& numbers, T value) {
   if (numbers.empty()) return value;
   if (numbers.size() * sizeof(float) != sizeof(T)) throw Fault("a vector has the wrong length");
+  if (std::ranges::any_of(numbers, TooLarge)) throw Fault("a number is too large");
   std::ranges::copy(numbers, glm::value_ptr(value));
   return value;
 }
@@ -285,6 +289,7 @@ void Adopt(Model& model, int parent, int child) {
 }
 
 void ReadNodes(const tinygltf::Model& gltf, Model& model) {
+  if (gltf.nodes.empty()) throw Fault("it has no nodes");
   const DataNode no_extras = DataNode::Parse("{}", model.name);
   for (const tinygltf::Node& source : gltf.nodes) {
     ModelNode& node = model.nodes.emplace_back();

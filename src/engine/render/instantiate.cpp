@@ -5,6 +5,7 @@
 #include "engine/assets/assets.hpp"
 #include "engine/assets/model.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/scene/origin.hpp"
 #include "engine/scene/world.hpp"
 
 namespace isles {
@@ -57,6 +58,7 @@ class Instantiation {
 
 Object& InstantiateModel(const Model& model, Object& parent, const NodeVisitor& visit) {
   Object& holder = parent.AddChild(std::filesystem::path(model.name).stem().string());
+  holder.Add<Origin>(model.name);
   Instantiation instantiation(model);
   for (const int root : model.roots) instantiation.AddObjects(model.nodes[root], holder);
   instantiation.Finish(visit);

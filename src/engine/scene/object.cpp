@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/hook_runner.hpp"
+#include "engine/scene/origin.hpp"
 #include "engine/scene/routine_scheduler.hpp"
 #include "engine/scene/world.hpp"
 
@@ -115,7 +116,9 @@ Object* Object::FindDescendant(std::string_view descendant_name) const {
 
 Object& Object::Descendant(std::string_view descendant_name) const {
   Object* found = FindDescendant(descendant_name);
-  if (found == nullptr) throw LoadError(fmt::format("{} has no \"{}\"", Path(), descendant_name));
+  if (found == nullptr) {
+    throw LoadError(fmt::format("{} has no \"{}\"", Origin::Describe(*this), descendant_name));
+  }
   return *found;
 }
 

@@ -29,7 +29,8 @@ bool Stops(const PlacedGraphic& placed, Vec2 point) {
 const PlacedGraphic* FrontmostAt(std::span<const PlacedGraphic> graphics, Vec2 point,
                                  const Object* ignored) {
   for (auto placed = graphics.rbegin(); placed != graphics.rend(); ++placed) {
-    if (Stops(*placed, point) && &placed->graphic->object() != ignored) return &*placed;
+    if (!Stops(*placed, point)) continue;
+    if (ignored == nullptr || !placed->graphic->object().IsWithin(*ignored)) return &*placed;
   }
   return nullptr;
 }

@@ -26,7 +26,7 @@ class Canvases final : public Overlay {
   // From the back to the front: those in the world, then those on the screen.
   std::span<Canvas* const> all() const { return canvases_; }
 
-  // The frontmost graphic that stops a finger at `pixel`, leaving out any on `ignored`.
+  // The frontmost graphic that stops a finger at `pixel`, leaving out any within `ignored`.
   Hit Raycast(Vec2 pixel, const Object* ignored = nullptr) const;
 
   void DrawOverlay(BatchSink& sink) const override;

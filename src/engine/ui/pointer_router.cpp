@@ -65,7 +65,12 @@ bool PointerRouter::IsFingerOverUi(int touch_id) const {
 }
 
 bool PointerRouter::IsOverUi(Vec2 pixel, const Object* ignored) const {
-  return world_.Get<Canvases>().Raycast(pixel, ignored).graphic != nullptr;
+  return ObjectAt(pixel, ignored) != nullptr;
+}
+
+Object* PointerRouter::ObjectAt(Vec2 pixel, const Object* ignored) const {
+  const Canvases::Hit hit = world_.Get<Canvases>().Raycast(pixel, ignored);
+  return hit.graphic != nullptr ? &hit.graphic->object() : nullptr;
 }
 
 Object* PointerRouter::PressTargetAt(Vec2 pixel) const {
@@ -90,6 +95,7 @@ void PointerRouter::Press(Finger& finger, const Touch& touch) {
   finger.event = {touch.id, touch.position, Vec2(0.0F), touch.position};
   finger.began_on_ui = IsOverUi(touch.position);
   finger.pressed = PressTargetAt(touch.position);
+  finger.behind = ObjectAt(touch.position, finger.pressed);
   finger.dragged = FindDragTarget(finger.pressed);
   Send(finger.pressed, &PointerHandler::OnPointerDown, finger.event);
 }
@@ -111,11 +117,16 @@ void PointerRouter::Move(Finger& finger, Vec2 position) {
   Send(finger.dragged, &DragHandler::OnDrag, finger.event);
 }
 
+// A pressed button shrinks, and may no longer lie under a finger that never moved. That still
+// counts; being covered meanwhile, by a screen that another finger opened, does not.
+bool PointerRouter::IsOnPressed(const Finger& finger) const {
+  if (PressTargetAt(finger.event.position) == finger.pressed) return true;
+  return !finger.strayed && ObjectAt(finger.event.press_position) == finger.behind;
+}
+
 void PointerRouter::Lift(Finger& finger, bool may_click) {
   const Ref<Object> pressed = finger.pressed;
-  // A pressed button shrinks, and may no longer lie under a finger that never moved.
-  const bool clicks =
-      may_click && pressed && (!finger.strayed || PressTargetAt(finger.event.position) == pressed);
+  const bool clicks = may_click && pressed && IsOnPressed(finger);
   Release(finger);
   if (clicks && pressed) Send(pressed, &PointerHandler::OnPointerClick, finger.event);
   EndDrag(finger);

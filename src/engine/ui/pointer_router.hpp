@@ -19,7 +19,7 @@ class PointerRouter {
 
   // Whether the touch of this id came down on a graphic, or is over one now.
   bool IsFingerOverUi(int touch_id) const;
-  // Whether a graphic, other than one on `ignored`, would stop a finger at `pixel`.
+  // Whether a graphic, other than one within `ignored`, would stop a finger at `pixel`.
   bool IsOverUi(Vec2 pixel, const Object* ignored = nullptr) const;
   // The object that a finger at `pixel` would press.
   Object* PressTargetAt(Vec2 pixel) const;
@@ -32,11 +32,15 @@ class PointerRouter {
     bool dragging = false;
     Ref<Object> pressed;
     Ref<Object> dragged;
+    // What lay behind `pressed` when the finger came down.
+    Ref<Object> behind;
   };
 
   void Route(const Touch& touch);
   void Press(Finger& finger, const Touch& touch);
   void Move(Finger& finger, Vec2 position);
+  Object* ObjectAt(Vec2 pixel, const Object* ignored = nullptr) const;
+  bool IsOnPressed(const Finger& finger) const;
   void Lift(Finger& finger, bool may_click);
   static void Release(Finger& finger);
   static void EndDrag(Finger& finger);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/assets/assets.hpp"
+#include "engine/assets/named_file.hpp"
 #include "engine/assets/texture.hpp"
 #include "engine/scene/world.hpp"
 
@@ -13,7 +14,7 @@ constexpr std::string_view kSheet = "ui/sprites.json";
 
 Sprite ReadSprite(const std::string& name, const DataNode& entry, Assets& assets) {
   entry.AllowOnly({"page", "rect", "border", "scale"});
-  const auto& page = assets.Get<Texture>(entry["page"].As<std::string>());
+  const auto& page = assets.Get<Texture>(FileNamedBy(assets, entry["page"]));
   const Vec2 page_size = page.size();
   const auto rect = entry["rect"].As<Vec4>();
   const Vec2 size(rect[2], rect[3]);
