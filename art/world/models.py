@@ -8,11 +8,13 @@ from world.light import Lighting
 
 
 def _write_boat(name, mesh, hull, deck, seat):
+    """What is overhead is a node of its own, so that it alone can turn see-through."""
+    overhead = mesh.face_centres()[:, 1] > deck + 1.6
     gltf.write_glb(f"models/props/{name}.glb", [gltf.Node(name, children=[
-        export.lit_node("model", mesh), export.collider_node("hull", hull.solid(deck)),
-        gltf.Node("seat", translation=(0, deck, seat)),
-        gltf.Node("bow", translation=(0, deck, hull.length / 2)),
-        gltf.Node("stern", translation=(0, 0, -hull.length / 2))])])
+        export.lit_node("model", mesh.subset(~overhead)),
+        export.lit_node("rigging", mesh.subset(overhead)),
+        export.collider_node("hull", hull.solid(deck)),
+        gltf.Node("seat", translation=(0, deck, seat))])])
 
 
 def _write_tree(name, logs, crown):

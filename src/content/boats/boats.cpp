@@ -26,6 +26,8 @@ constexpr float kBoardingReach = 3.5F;
 // From the seat.
 constexpr Vec3 kHelm{0.0F, 0.0F, 1.0F};
 constexpr float kHelmRadius = 0.7F;
+// As shares of the hull's half width and half length.
+constexpr Vec3 kShoulder{0.7F, 0.0F, 0.5F};
 // The water volume begins at a swimmer's feet, which is below any keel.
 constexpr Vec3 kWaterFeeler{0.0F, -1.0F, 0.0F};
 
@@ -56,18 +58,24 @@ void ReadHandling(BoatController& boat, const DataNode& data) {
 }
 
 void AddFigure(BoatController& boat, const Model& model) {
-  Object& object = boat.object();
-  boat.boat_model = &InstantiateNode(model, model.Node("model"), object);
+  boat.boat_model = &InstantiateNode(model, model.Node("model"), boat.object());
   boat.playerLocation = &InstantiateNode(model, model.Node("seat"), *boat.boat_model);
+  const ModelNode& rigging = model.Node("rigging");
+  MakeSeeThrough(InstantiateNode(model, rigging, *boat.boat_model), *rigging.mesh);
+}
 
-  const auto effect_at = [&](std::string_view name, std::string_view node) {
-    ParticleSystem& effect = AddEffect(object, name, Autoplay::kNo);
-    effect.transform().SetLocalPosition(Flat(model.Node(node).position));
+// Foam streams from both shoulders too, for the camera is too close to see much of the wake.
+void AddWake(BoatController& boat, const Bounds& hull) {
+  const auto effect_at = [&boat](std::string_view name, float x, float z) {
+    ParticleSystem& effect = AddEffect(boat.object(), name, Autoplay::kNo);
+    effect.transform().SetLocalPosition({x, 0.0F, z});
     return &effect;
   };
-  boat.boat_effect_controller = &object.Add<BoatEffectController>();
-  boat.boat_effect_controller->boat_particles = {effect_at("wake", "stern"),
-                                                 effect_at("bow_spray", "bow")};
+  const Vec3 shoulder = hull.max * kShoulder;
+  boat.boat_effect_controller = &boat.object().Add<BoatEffectController>();
+  boat.boat_effect_controller->boat_particles = {
+      effect_at("wake", -shoulder.x, shoulder.z), effect_at("wake", shoulder.x, shoulder.z),
+      effect_at("wake", 0.0F, hull.min.z), effect_at("bow_spray", 0.0F, hull.max.z)};
 }
 
 void AddBody(BoatController& boat, const std::shared_ptr<const CollisionMesh>& hull) {
@@ -111,6 +119,7 @@ BoatController& AddBoat(Object& parent, const DataNode& data, PlayerCharacter& p
   const auto& model = parent.world().Get<Assets>().Get<Model>(data["model"].As<std::string>());
   const auto hull = CollisionMeshOf(*model.Node("hull").mesh);
   AddFigure(boat, model);
+  AddWake(boat, hull->bounds());
   AddBody(boat, hull);
   AddBoarding(boat, hull->bounds(), player);
   return boat;

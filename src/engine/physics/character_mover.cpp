@@ -16,6 +16,7 @@ constexpr int kMaxSlides = 4;
 constexpr int kMaxPushes = 6;
 // Limits how far a glancing hit holds the capsule back.
 constexpr float kMinApproach = 0.2F;
+constexpr float kMinStepStride = 2.0F * kSkin;
 constexpr float kLedgeProbe = 0.04F;
 // A fall that gets less far than this is not a slide down one face.
 constexpr float kWedgedShare = 0.1F;
@@ -64,8 +65,12 @@ class Walk {
 
     stepping.Rise(step_offset);
     const float lift = stepping.position().y - start.y;
-    stepping.SlideAlong(motion);
-    if (const std::optional<Hit> landing = stepping.Advance(kDown * lift)) {
+    // A shorter stride would not bring the capsule over the edge.
+    const bool creeps = glm::length(motion) < kMinStepStride;
+    stepping.SlideAlong(creeps ? Normalized(motion) * kMinStepStride : motion);
+    const std::optional<Hit> landing = stepping.Advance(kDown * lift);
+    if (creeps && stepping.position().y < start.y + kSkin) return;
+    if (landing) {
       const float step_height = landing->point.y - (start.y - half_height_);
       if (step_height > step_offset || !IsFooting(*landing)) return;
       stepping.grounded_ = true;

@@ -85,6 +85,10 @@ void CameraTouchingRaycastUpdate::EndDrag() {
 }
 
 void CameraTouchingRaycastUpdate::Pinch(const Touch& first, const Touch& second) {
+  // Such as the slider and the forward button of a boat.
+  const auto& pointers = world().Get<ui::PointerRouter>();
+  if (pointers.IsFingerOverUi(first.id) && pointers.IsFingerOverUi(second.id)) return;
+
   const auto either = [&](TouchPhase phase) {
     return first.phase == phase || second.phase == phase;
   };
