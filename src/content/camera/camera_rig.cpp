@@ -9,6 +9,7 @@
 #include "engine/camera/camera_brain.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
+#include "game/analytics/track_design.hpp"
 #include "game/camera/camera_rotation_zone.hpp"
 #include "game/camera/camera_touching_raycast_update.hpp"
 #include "game/camera/rotate_head_pos.hpp"
@@ -69,6 +70,9 @@ void BuildCameraRig(PlayerCharacter& player, VariableJoystick& move_stick, Inter
   router.interactZone = &zone;
   router.moveJoystick = &move_stick;
   router.cameraTransparentObject = &AddSeeThroughVolume(camera.object(), hub);
+  router.on_enemy_tapped.Add(
+      &rig.Add<TrackDesign>(ButtonName::enemy_click_select, ScreenName::player_hud),
+      &TrackDesign::LogEventTrack);
   hub.cameraTouchingRaycastUpdate = &router;
 
   hub.rotateHeadPos = &AddPivot(hub, data["orbit"]);

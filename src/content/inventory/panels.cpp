@@ -1,6 +1,5 @@
 #include "content/inventory/inventory_parts.hpp"
 #include "engine/scene/world.hpp"
-#include "game/analytics/track_design.hpp"
 #include "game/inventory/information_item_ui.hpp"
 #include "game/inventory/item_ui_interact_button.hpp"
 #include "game/inventory/player_inventory_screen.hpp"
@@ -84,12 +83,8 @@ void AddFruitConfirmation(Object& popups, const Inventory& inventory, Object& do
   confirm.doll = &doll;
   confirm.playerBag = inventory.bag;
   inventory.screen->confirmEatFruit = &confirm;
-  auto& track = window.object->Add<TrackDesign>();
-  track.press_popup_show = PopupName::fruit_confirm;
-  track.press_screen_show = ScreenName::confirm_eat_fruit;
-  inventory.action_button.OnClick([&track] {
-    if (track.object().active()) track.LogEventTrack();
-  });
+  TrackShowings(*window.object, PopupName::fruit_confirm, ScreenName::confirm_eat_fruit,
+                ShowSource::player_click);
 
   Object& body = *window.body;
   AddRays(body, ui::At(ui::kTop, {0, -130}, Vec2(340)));

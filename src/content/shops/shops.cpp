@@ -21,6 +21,8 @@ NewItemConfirmUI& AddNewItemPopup(const Hud& hud) {
   const Window window = AddDialog(*hud.popups, "new_item", Words("shops.new_item"), {760, 720});
   Object& body = *window.body;
   auto& popup = window.object->Add<NewItemConfirmUI>();
+  TrackShowings(*window.object, PopupName::confirm_new_item, ScreenName::none,
+                ShowSource::auto_show);
   AddRays(body, ui::At(ui::kTop, {0, -200}, Vec2(560)));
   popup.heading.item_icon = &AddPicture(body, "icon_coin", ui::At(ui::kTop, {0, -200}, Vec2(310)));
   popup.heading.item_name =

@@ -22,6 +22,16 @@ class PressTracker final : public Component, public ui::PointerHandler {
   TrackDesign& track_;
 };
 
+class ShowTracker final : public Component {
+ public:
+  explicit ShowTracker(TrackDesign& track) : track_(track) {}
+
+ private:
+  void OnEnable() override { track_.LogEventTrack(); }
+
+  TrackDesign& track_;
+};
+
 Button MakePressable(Object& object, ui::Image& face) {
   auto& effect = object.Add<ButtonSmallerBiggerClickEffectEventSystem>();
   effect.images = {&face};
@@ -52,6 +62,14 @@ Button Caption(Button button, Object& face, std::string_view text, std::string_v
 
 void TrackPresses(Object& control, ButtonName button, ScreenName screen) {
   control.Add<PressTracker>(control.Add<TrackDesign>(button, screen));
+}
+
+void TrackShowings(Object& dialog, PopupName popup, ScreenName screen, ShowSource source) {
+  auto& track = dialog.Add<TrackDesign>();
+  track.press_popup_show = popup;
+  track.press_screen_show = screen;
+  track.show_source = source;
+  dialog.Add<ShowTracker>(track);
 }
 
 const Button& Button::Track(ButtonName button, ScreenName screen, PopupName opens_popup,

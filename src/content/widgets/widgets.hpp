@@ -46,6 +46,8 @@ ui::Text& AddParagraph(Object& parent, std::string name, std::string_view text,
 
 // Reports each finger that lands on a control that has no click: a stick, a slider, a switch.
 void TrackPresses(Object& control, ButtonName button, ScreenName screen);
+// For a dialog that no one control always opens: reports it whenever it appears.
+void TrackShowings(Object& dialog, PopupName popup, ScreenName screen, ShowSource source);
 
 // A button that shrinks and darkens under the finger.
 struct Button {

@@ -74,6 +74,7 @@ void CameraTouchingRaycastUpdate::Tap(const Vec2& pixel) {
     isDragging_ = false;
   } else if (hit->collider->object().tag == GlobalVariables::Tag_Enemy) {
     selectAndLockTarget->SelectAndLockTargetRaycastHit(*hit->collider);
+    on_enemy_tapped.Invoke();
   } else if (hit->collider->object().tag == GlobalVariables::Tag_InteractableObject) {
     interactZone->InteractZoneRaycastHit(*hit->collider);
   }

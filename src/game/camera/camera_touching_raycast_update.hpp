@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/handlers.hpp"
 #include "engine/scene/component.hpp"
 #include "game/globals/layers.hpp"
 
@@ -19,6 +20,7 @@ class CameraTouchingRaycastUpdate final : public Component {
   InteractZone* interactZone = nullptr;
   VariableJoystick* moveJoystick = nullptr;
   CameraTransparentObject* cameraTransparentObject = nullptr;
+  Handlers<> on_enemy_tapped;
 
   LayerMask raycastLayer = layers::kTapMask;
   float maxRayDistance = 30.0F;
