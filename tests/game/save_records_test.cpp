@@ -113,10 +113,10 @@ TEST_F(SaveRecordsTest, WithoutASoundBackupOnlyTheUnreadableRecordStartsAnew) {
 
 TEST_F(SaveRecordsTest, AnImpossibleRecordKeepsAllThatIsSound) {
   Spoil("PlayerData", R"({"level":99999999999,"exp":40,"gold":-5,"stat_point_available":-1,
-      "base_sp_melee":7,"base_sp_sword":-2,"island_unlock_order":[true,true],
+      "base_sp_melee":7,"base_sp_sword":-2,"base_sp_gun":9999,"island_unlock_order":[true,true],
       "last_island_spawn":{"x":1e999,"y":2,"z":1e39},"combat_id":12,"is_rated":true,
-      "weaponsMastery_unique_id":["sword_0001","fighting_0001","sword_0001"],
-      "weaponsMastery_level":[9,0],"weaponsMastery_exp":[30,4,5,6]})");
+      "weaponsMastery_unique_id":["sword_0001","fighting_0001","sword_0001","sword_0002"],
+      "weaponsMastery_level":[9,0,2,601],"weaponsMastery_exp":[30,4,5,6]})");
   Spoil("InventoryData", R"({"IShopItem_unique_id":["fighting_0001","sword_0001"],
       "IShopItem_is_equipped":[true],"IGemShopItem_is_equipped":[true]})");
   EXPECT_THAT(Join(), IsEmpty());
@@ -129,13 +129,13 @@ TEST_F(SaveRecordsTest, AnImpossibleRecordKeepsAllThatIsSound) {
       7,
       1,
       1,
-      1,
+      2551,
       1,
       {true, true, false},
       {0.0F, 2.0F, 0.0F},
       {"sword_0001", "fighting_0001", "sword_0002", "fruit_0001", "fruit_0002"},
-      {9, 1, 1, 1, 1},
-      {30, 4, 0, 0, 0},
+      {9, 1, 600, 1, 1},
+      {30, 4, 6, 0, 0},
       12,
       true};
   EXPECT_EQ(PlayerDataManager::ReadData<PlayerData>(), repaired);

@@ -115,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"OutOfRange", "PlayerData",
                R"({"level":9999,"gold":12,"exp":2147483647,"stat_point_available":-4})", true, 12,
                2550},
+        Damage{"TooRich", "PlayerData", R"({"level":1,"gold":2000000000})", true, 999'999'999},
         Damage{"Nowhere", "PlayerData",
                R"({"level":-3,"gold":12,"last_island_spawn":{"x":null,"y":1e39,"z":-3e38}})", true,
                12},

@@ -5,10 +5,15 @@
 #include <cstddef>
 #include <utility>
 
+#include "game/combat/weapons/weapon_object_part.hpp"
+#include "game/entity/entity_base.hpp"
+#include "game/player/player_gold_manager.hpp"
+
 namespace isles {
 namespace {
 
-constexpr int kMaxLevel = 2550;
+// A point may still be spent on a stat that stands at the top level.
+constexpr int kMaxStat = EntityBase::MaxLevel + 1;
 constexpr std::size_t kIslands = 3;
 constexpr const char* kHandCombat = "fighting_0001";
 constexpr const char* kWeapons[] = {kHandCombat, "sword_0001", "sword_0002", "fruit_0001",
@@ -26,7 +31,7 @@ void RepairMastery(PlayerData& record) {
   const auto list = [&](const std::string& id, int level, int exp) {
     if (std::ranges::count(record.weaponsMastery_unique_id, id) > 0) return;
     record.weaponsMastery_unique_id.push_back(id);
-    record.weaponsMastery_level.push_back(level);
+    record.weaponsMastery_level.push_back(std::min(level, WeaponObjectPart::WeaponMasteryLevelMax));
     record.weaponsMastery_exp.push_back(exp);
   };
   for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -61,13 +66,14 @@ TutorialData FirstRunRecord() {
 }
 
 PlayerData Repaired(PlayerData record) {
-  record.level = std::clamp(record.level, 1, kMaxLevel);
-  for (int* count : {&record.exp, &record.gold, &record.stat_point_available, &record.combat_id}) {
+  record.level = std::clamp(record.level, 1, EntityBase::MaxLevel);
+  record.gold = std::clamp(record.gold, 0, PlayerGoldManager::max_gold);
+  for (int* count : {&record.exp, &record.stat_point_available, &record.combat_id}) {
     *count = std::max(*count, 0);
   }
   for (int* stat : {&record.base_sp_melee, &record.base_sp_defense, &record.base_sp_sword,
                     &record.base_sp_gun, &record.base_sp_fruit}) {
-    *stat = std::max(*stat, 1);
+    *stat = std::clamp(*stat, 1, kMaxStat);
   }
   if (record.island_unlock_order.empty()) record.island_unlock_order = {true};
   record.island_unlock_order.resize(kIslands, false);
