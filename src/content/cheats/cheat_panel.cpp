@@ -120,8 +120,8 @@ void BuildCheatPanel(PlayerCharacter& player) {
   menu.invisibleButtonOutside = &AddHudHider(player, hud);
   AddRows(menu, *window.body);
 
-  const Button open = AddButton(*hud.controls, "cheat_open", Words("cheats.open"), "button_grey",
-                                ui::At(ui::kTop, {0, -130}, {180, kThumb}));
+  const Button open = AddButton(*hud.below_banner, "cheat_open", Words("cheats.open"),
+                                "button_grey", ui::At(ui::kTop, {0, -66}, {180, kThumb}));
   auto& opener = open.object().Add<CheatOpen>();
   opener.cheat_menu = window.object;
   open.OnClick(&opener, &CheatOpen::OpenCheat);

@@ -1,12 +1,14 @@
 #include "content/hud/hud.hpp"
 
 #include "content/hud/hud_parts.hpp"
+#include "content/loading/shared_variables.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/hud/black_image_click.hpp"
 #include "game/hud/ui_weapon_mastery.hpp"
 #include "game/player/player_exp_manager.hpp"
 #include "game/player/player_gold_manager.hpp"
+#include "tavrin/events/game_event_listener.hpp"
 #include "tavrin/ui/ui_safe_area.hpp"
 
 namespace isles {
@@ -35,6 +37,18 @@ ui::Text& AddGoldPlate(Object& parent, Vec2 centre) {
   Object& plate = AddPicture(parent, "plate", ui::At(ui::kTopLeft, centre, {270, 62})).object();
   AddPicture(plate, "icon_coin", ui::At(ui::kMiddleLeft, {22, 0}, Vec2(76)));
   return AddLabel(plate, "gold", "0", kBodyText, kGold, ui::Stretched(62, 4, 20, 2));
+}
+
+// The controls' layer has dealt with the notches already.
+Object& AddLayerBelowBanner(Object& controls) {
+  Object& layer = AddGroup(controls, "below_banner");
+  auto& banner_size = layer.world().Get<SharedVariables>().bannerSize;
+  auto& area = layer.Add<tavrin::UISafeArea>();
+  area.conformX = area.conformY = area.bannerBottom = false;
+  area.bannerTop = true;
+  area.bannerSize = &banner_size;
+  tavrin::Listen(layer, banner_size).Add(&area, &tavrin::UISafeArea::OnBannerSizeChanged);
+  return layer;
 }
 
 void AddBackdrop(Hud& hud) {
@@ -107,7 +121,7 @@ void BuildHud(World& world) {
   hud.canvas = &ui::MakeScreenCanvas(world.AddRoot("hud")).object();
   hud.markers = &AddGroup(*hud.canvas, "markers");
   hud.controls = &AddGroup(*hud.canvas, "controls");
-  // The layout leaves the banner its room, so only notches matter.
+  // The corners lie beside the banner, so only notches matter to them.
   hud.controls->Add<tavrin::UISafeArea>().bannerBottom = false;
   AddMoveStick(hud);
   AddStatus(hud);
@@ -115,6 +129,7 @@ void BuildHud(World& world) {
   AddHotbar(hud);
   AddActionButtons(hud);
   AddBoatControls(hud);
+  hud.below_banner = &AddLayerBelowBanner(*hud.controls);
   AddBackdrop(hud);
   hud.screens = &AddGroup(*hud.canvas, "screens");
   hud.popups = &AddGroup(*hud.canvas, "popups");

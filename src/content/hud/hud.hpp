@@ -79,6 +79,8 @@ struct Hud {
   Object* markers = nullptr;
   // Everything from `health` down, inside the safe area. It is unseen while the backdrop is up.
   Object* controls = nullptr;
+  // Within that, for the top centre: it begins where the banner ad ends.
+  Object* below_banner = nullptr;
   BlackImageClick* backdrop = nullptr;
   // Windows that open over the backdrop.
   Object* screens = nullptr;

@@ -15,9 +15,9 @@ using namespace widgets;
 
 // On the HUD itself, so that the backdrop of any screen covers it. The tutorials hide its parent.
 Object& AddRewardPopup(const Hud& hud, PlayerGoldManager& wallet) {
-  Object& overlay = AddGroup(*hud.controls, "offers");
+  Object& overlay = AddGroup(*hud.below_banner, "offers");
   Object& card =
-      AddPanel(overlay, "panel_wood", ui::At(ui::kTop, {-10, -240}, {620, 240})).object();
+      AddPanel(overlay, "panel_wood", ui::At(ui::kTop, {-10, -176}, {620, 240})).object();
   card.name = "reward_popup";
   card.SetActive(false);
   auto& popup = card.Add<PopupInter>();
