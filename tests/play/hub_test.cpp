@@ -1,4 +1,7 @@
+#include "content/loading/shared_variables.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/hub/game_manager.hpp"
+#include "game/hud/popups.hpp"
 #include "game/loading/ad_triggers.hpp"
 #include "game/player/player_character.hpp"
 #include "play/play_test.hpp"
@@ -69,6 +72,14 @@ TEST_F(HubTest, AnOpenScreenKeepsTheOfferAwayAndClosingItShowsTheInterstitial) {
   EXPECT_FALSE(hub().isCanShowInter);
 }
 
+TEST_F(HubTest, TheOfferKeepsBelowABannerOfAnyHeight) {
+  Object& offer = The<PopupInter>().object();
+  offer.SetActive(true);
+  world().Get<SharedVariables>().bannerSize.Assign({0.0F, 180.0F});
+  game().Step(2);
+  EXPECT_LT(offer.Get<ui::RectTransform>().ScreenRect().max.y, options.size.y - 180.0F);
+}
+
 TEST_F(HubTest, ComingBackShowsAnAdOverTheCoverUnlessLockedOrBlocked) {
   const Object& cover = LoadingSplash::Instance().object();
   hub().isLockAppOpen = true;
@@ -86,9 +97,27 @@ TEST_F(HubTest, ComingBackShowsAnAdOverTheCoverUnlessLockedOrBlocked) {
   EXPECT_FALSE(cover.active() || State().ad);
 }
 
+TEST_F(HubTest, ASecondResumeTriggerShowsAnAdOnlyWhenTheHubHasNot) {
+  world().AddRoot("trigger").Add<AppOpenPauseGame>();
+  for (const bool hub_holds_back : {false, true}) {
+    hub().isLockAppOpen = hub_holds_back;
+    game().StepSeconds(11.0F);
+    LeaveAndComeBack();
+    Press("ad_close");
+    EXPECT_FALSE(LoadingSplash::Instance().object().active());
+  }
+  const std::vector<DataNode> shown = Events("ad_show");
+  ASSERT_EQ(shown.size(), 2U);
+  EXPECT_EQ(shown[0]["position"].As<std::string>(), "appOpen_game_pause");
+  EXPECT_EQ(shown[1]["position"].As<std::string>(), "game-pause");
+}
+
 TEST_F(HubTest, TheCombatClockCountsWholeSecondsAndEndsAtZero) {
+  // Left by the clock of a combat that ended within its last tick.
+  hub().elapsed_time = 7;
   hub().is_player_in_combat = true;
   const RoutineHandle clock = hub().StartRoutine(hub().CountCombatTime());
+  EXPECT_EQ(hub().elapsed_time, 0);
   game().StepSeconds(0.95F);
   EXPECT_EQ(hub().elapsed_time, 0);
   game().StepSeconds(1.4F);

@@ -5,21 +5,17 @@
 #include "content/combat/fighter.hpp"
 #include "content/effects/effects.hpp"
 #include "content/hud/hud.hpp"
-#include "content/loading/shared_variables.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/assets/named_file.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/instantiate.hpp"
-#include "engine/scene/application.hpp"
 #include "engine/ui/canvas.hpp"
-#include "game/cheats/creative_build.hpp"
 #include "game/combat/effects/sub_skill_pool.hpp"
 #include "game/combat/weapons/player_weapon_bag.hpp"
 #include "game/combat/weapons/weapon_object_part.hpp"
 #include "game/entity/bars.hpp"
 #include "game/globals/layers.hpp"
-#include "game/globals/small_components.hpp"
 #include "game/hud/hud_details.hpp"
 #include "game/player/player_character.hpp"
 #include "game/player/player_exp_manager.hpp"
@@ -125,14 +121,6 @@ void AddWeapons(PlayerCharacter& player, const DataNode& weapons,
 }
 
 }  // namespace
-
-CreativeBuild& BuildGlobals(World& world) {
-  world.AddRoot("frame time").Add<UpdateTimedeltatime>();
-  auto& build = world.AddRoot("build flags").Add<CreativeBuild>();
-  build.ReadFlags(world.Get<Application>().settings["build"]);
-  build.ad_disable = &world.Get<SharedVariables>().adDisabled;
-  return build;
-}
 
 void BuildPlayerCombat(PlayerCharacter& player) {
   World& world = player.world();

@@ -3,8 +3,11 @@
 #include "content/loading/ad_layer.hpp"
 #include "content/loading/shared_variables.hpp"
 #include "engine/assets/assets.hpp"
+#include "engine/scene/application.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/sprite.hpp"
+#include "game/cheats/creative_build.hpp"
+#include "game/globals/small_components.hpp"
 #include "game/hub/game_manager.hpp"
 #include "game/loading/ad_triggers.hpp"
 #include "game/save/player_data_manager.hpp"
@@ -22,6 +25,13 @@ RarityArt ReadRarity(World& world, const DataNode& data) {
   return {label, name, &world.Get<ui::Sprites>().NamedBy(data["frame"])};
 }
 
+void AddGlobals(World& world) {
+  world.AddRoot("frame time").Add<UpdateTimedeltatime>();
+  auto& build = world.AddRoot("build flags").Add<CreativeBuild>();
+  build.ReadFlags(world.Get<Application>().settings["build"]);
+  build.ad_disable = &world.Get<SharedVariables>().adDisabled;
+}
+
 void AddBanner(World& world) {
   Object& object = world.AddRoot("banner_trigger");
   auto& banner = object.Add<BannerInGame>();
@@ -34,6 +44,7 @@ void AddBanner(World& world) {
 DontDestroyGameManager& BuildHub(World& world) {
   world.AddRoot("save_records").Add<PlayerDataManager>().level_up_event =
       &world.Get<AnalyticsChannels>().level_up;
+  AddGlobals(world);
   AddBanner(world);
 
   auto& hub = world.AddRoot("hub").Add<DontDestroyGameManager>();

@@ -5,8 +5,8 @@ namespace isles {
 class DontDestroyGameManager;
 class World;
 
-// The game scene's hub, its save records and its banner. The hub is returned for the builders of
-// the things that it holds (the player, the pools, the screens) to hand them over.
+// The game scene's hub, with the save records, the frame time, the build's switches and the banner.
+// It is returned for later builders to hand it the player, the pools and the screens.
 DontDestroyGameManager& BuildHub(World& world);
 
 }  // namespace isles

@@ -31,7 +31,6 @@ void BuildGameScene(World& world) {
   DontDestroyGameManager& hub = BuildHub(world);
   BuildParticlePools(hub);
   BuildSoundPool(world);
-  BuildGlobals(world);
 
   BuildWorld(world);
 

@@ -40,7 +40,6 @@ void DontDestroyGameManager::OnCreate() {
 }
 
 void DontDestroyGameManager::RestoreSoundSettings() {
-  if (m_toggle == nullptr || s_toggle == nullptr) return;
   const auto settings = PlayerDataManager::ReadData<SettingData>();
   m_toggle->toggle->SetOn(settings.isMusic);
   s_toggle->toggle->SetOn(settings.isSound);
@@ -62,7 +61,7 @@ Routine DontDestroyGameManager::DelayShowInter() {
 
 void DontDestroyGameManager::TickPacing() {
   if (++time_count_inter_ <= max_time) return;
-  if (player != nullptr && player->isInCombat) {
+  if (player->isInCombat) {
     time_count_inter_ = max_time - kSetbackInCombat;
     just_in_combat_ = true;
   } else if (just_in_combat_) {
@@ -70,8 +69,8 @@ void DontDestroyGameManager::TickPacing() {
     just_in_combat_ = false;
   } else {
     isCanShowInter = true;
-    const bool screen_open = blackImage != nullptr && blackImage->object().active();
-    if (popup_inter != nullptr && isCanShowPopupInter && !screen_open && MayInterrupt()) {
+    const bool screen_open = blackImage->object().active();
+    if (isCanShowPopupInter && !screen_open && MayInterrupt()) {
       popup_inter->SetActive(true);
     }
     time_count_inter_ = 0;
@@ -79,7 +78,7 @@ void DontDestroyGameManager::TickPacing() {
 }
 
 bool DontDestroyGameManager::MayInterrupt() const {
-  if (tutorialManager != nullptr && tutorialManager->isTutorialing()) return false;
+  if (tutorialManager->isTutorialing()) return false;
   return !CreativeBuild::instance || !CreativeBuild::instance->ad_disable.Value();
 }
 
@@ -99,17 +98,15 @@ void DontDestroyGameManager::RecountInterTime() {
 }
 
 Routine DontDestroyGameManager::CountCombatTime() {
-  float seconds = 0.0F;
-  while (is_player_in_combat) {
-    co_await Seconds(kCombatTickSeconds);
-    seconds += kCombatTickSeconds;
+  for (float seconds = 0.0F; is_player_in_combat; seconds += kCombatTickSeconds) {
     elapsed_time = ToInt(seconds);
+    co_await Seconds(kCombatTickSeconds);
   }
   elapsed_time = 0;
 }
 
 void DontDestroyGameManager::SpawnRespawnEffect(const Vec3& position) {
-  if (uncommonParticlePool != nullptr) uncommonParticlePool->PlayParticleInPool(position, 0);
+  uncommonParticlePool->PlayParticleInPool(position, 0);
 }
 
 }  // namespace isles

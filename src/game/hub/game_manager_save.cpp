@@ -47,7 +47,7 @@ void RecordPlayer(const PlayerCharacter& player, PlayerData& record) {
 
 // Each record is read back first, so that a field that is not set here keeps its stored value.
 void DontDestroyGameManager::SaveAllData() {
-  if (player == nullptr || !player->record_applied()) return;
+  if (!player->record_applied()) return;
 
   auto progress = PlayerDataManager::ReadData<PlayerData>();
   progress.combat_id = player_combat_id;
@@ -57,10 +57,8 @@ void DontDestroyGameManager::SaveAllData() {
   if (playerInventory->restored()) playerInventory->player_bag->WriteTo(inventory);
 
   auto settings = PlayerDataManager::ReadData<SettingData>();
-  if (m_toggle != nullptr && s_toggle != nullptr) {
-    settings.isMusic = m_toggle->toggle->is_on();
-    settings.isSound = s_toggle->toggle->is_on();
-  }
+  settings.isMusic = m_toggle->toggle->is_on();
+  settings.isSound = s_toggle->toggle->is_on();
 
   auto tutorial = PlayerDataManager::ReadData<TutorialData>();
   tutorial.isFirstLevelUp = tutorialManager->isFirstLevelUp;
