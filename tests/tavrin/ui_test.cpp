@@ -170,6 +170,8 @@ TEST_F(Framework, ProgressIsAveragedAndShownInSteps) {
   EXPECT_EQ(shown(), 2);
   second.SetValue(1.0F);
   EXPECT_EQ(shown(), 4);
+
+  EXPECT_EQ(world.AddRoot("Empty").Add<ProgressGroup>().Value(), 0.0F);
 }
 
 TEST_F(Framework, TheSafeAreaKeepsClearOfNotchBannerAndWorldLimits) {
