@@ -112,8 +112,7 @@ bool EntityBase::ChangeCurrentHP(EntityBase* source, int hp, bool IsDefaultDamag
   if (hurts) {
     EntityDamaged(source, damageSide);
     SelfInCombat();
-    // Not through its own hook: that is for being hurt.
-    if (IsAnother(source)) source->EnterCombat();
+    if (IsAnother(source)) SourceInCombat(*source);
     if (IsDefaultDamageKnockback && !IsAlmostZero(damageDirection)) {
       DoKnockback(true, damageDirection, default_force, false, false, MyForceMode::OldForce);
     }

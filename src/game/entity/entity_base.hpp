@@ -179,7 +179,11 @@ class EntityBase : public Component {
   // Combat.
 
   // A hitbox touched this entity, or let go of it.
-  void OnCollisionSkill(SkillBaseObjectPart& skill, const Vec3& hit_pos, bool isEnterCollision);
+  void OnCollisionSkill(SkillBaseObjectPart& skill, const Vec3& hit_pos, bool isEnterCollision) {
+    CallSkill(skill, hit_pos, isEnterCollision);
+  }
+  // Hands the hit to the skill that made it.
+  void CallSkill(SkillBaseObjectPart& skill, const Vec3& hit_pos, bool isEnterCollision);
   virtual void DoKnockback(bool IsDefaultDamageKnockback, const Vec3& damageDirection, float force,
                            bool isOnlyUpForce, bool isPlusUpForce, MyForceMode forceMode);
   void DamageBounce(MyForceMode forceMode, const Vec3& dir, float force, bool isOnlyUpForce,
@@ -244,6 +248,7 @@ class EntityBase : public Component {
   void DrawHealthBar();
   void DrawManaBar();
   void EnterCombat();
+  static void SourceInCombat(EntityBase& source);
 
   Routine RestoreManaHealthRoutine();
   Routine OutCombatRoutine();

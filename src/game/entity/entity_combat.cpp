@@ -26,8 +26,7 @@ bool EntityBase::IsAnother(const EntityBase* entity) const {
   return entity != nullptr && entity->Entity_Unique_ID != Entity_Unique_ID;
 }
 
-void EntityBase::OnCollisionSkill(SkillBaseObjectPart& skill, const Vec3& hit_pos,
-                                  bool isEnterCollision) {
+void EntityBase::CallSkill(SkillBaseObjectPart& skill, const Vec3& hit_pos, bool isEnterCollision) {
   skill.SkillCall(*this, hit_pos, isEnterCollision);
 }
 
@@ -41,6 +40,9 @@ void EntityBase::SelfInCombat() {
   backPatrolFullHPRoutine_.Stop();
   EnterCombat();
 }
+
+// Not through the attacker's own `SelfInCombat`: that is for being hurt.
+void EntityBase::SourceInCombat(EntityBase& source) { source.EnterCombat(); }
 
 void EntityBase::EnterCombat() {
   outCombatTimer_ = kOutCombatTime;

@@ -23,7 +23,6 @@ struct GlobalVariables {
   static constexpr Vec3 off_set_hit_pos_human{0.0F, 1.0F, 0.0F};
   // The least that the bar of a living entity shows.
   static constexpr float min_hp_slider_value = 0.11F;
-  static constexpr Vec3 vector3Zero{0.0F};
 
   static constexpr std::string_view Tag_Player = "Player";
   static constexpr std::string_view Tag_Enemy = "Enemy";

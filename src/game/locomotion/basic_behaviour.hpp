@@ -10,7 +10,6 @@ namespace isles {
 class EntityBase;
 class GenericBehaviour;
 class JoystickBase;
-class ThirdPersonOrbitCam;
 
 // An entity's locomotion manager. Each frame it checks the ground, reads the movement stick and
 // tells the animator of both. It runs the current behaviour, unless another overrides that; a
@@ -18,9 +17,8 @@ class ThirdPersonOrbitCam;
 class BasicBehaviour final : public Component {
  public:
   EntityBase* source_entity = nullptr;
-  // Only the player has these two.
+  // Only the player has one.
   JoystickBase* moveJoystick = nullptr;
-  ThirdPersonOrbitCam* camScript = nullptr;
   // Degrees that one turning step may take; also the share of a turn that `Repositioning` makes.
   float turnSmoothing = 0.5F;
   // The ground is felt by a sphere whose centre is `GroundedOffset` below the feet.

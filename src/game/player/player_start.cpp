@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <string>
 
 #include "engine/particles/particle_system.hpp"
 #include "game/audio/music.hpp"
@@ -28,6 +30,15 @@ namespace {
 std::array<Vec3, 3> SpawnPoints(const AllLocations& locations) {
   return {locations.spawn_island_1->position(), locations.spawn_island_2->position(),
           locations.spawn_island_3->position()};
+}
+
+std::map<std::string, DataWeaponMastery> ConvertWeaponMasteryDictionary(const PlayerData& record) {
+  std::map<std::string, DataWeaponMastery> masteries;
+  for (std::size_t i = 0; i < record.weaponsMastery_unique_id.size(); ++i) {
+    masteries[record.weaponsMastery_unique_id[i]] = {record.weaponsMastery_level.at(i),
+                                                     record.weaponsMastery_exp.at(i)};
+  }
+  return masteries;
 }
 
 }  // namespace
@@ -75,10 +86,9 @@ void PlayerCharacter::ApplyIslands(const PlayerData& record) {
 }
 
 void PlayerCharacter::ApplyWeaponMastery(const PlayerData& record) {
-  for (std::size_t i = 0; i < record.weaponsMastery_unique_id.size(); ++i) {
-    if (auto* weapon = playerWeaponBag->GetWeaponObjectPart(record.weaponsMastery_unique_id[i])) {
-      weapon->RewriteWeaponMasteryLevelExp(record.weaponsMastery_level.at(i),
-                                           record.weaponsMastery_exp.at(i));
+  for (const auto& [id, mastery] : ConvertWeaponMasteryDictionary(record)) {
+    if (WeaponObjectPart* weapon = playerWeaponBag->GetWeaponObjectPart(id)) {
+      weapon->RewriteWeaponMasteryLevelExp(mastery.level, mastery.exp);
     }
   }
 }

@@ -33,6 +33,7 @@ namespace TransformExtensions {
 
 // From the last child to the first. The action may move or destroy the child.
 void ForEveryChild(const Object& parent, const std::function<void(Object&)>& action);
+inline constexpr auto& PerformActionOnChildren = ForEveryChild;
 // At the end of the frame.
 void DestroyChildren(const Object& parent);
 // They are hidden and leave the parent at once.

@@ -75,12 +75,14 @@ class Variable final : public BaseVariable {
 
   T ClampValue(const T& value) const {
     if constexpr (kClampable) {
-      if (value < spec_.minClampedValue) return spec_.minClampedValue;
-      if (value > spec_.maxClampedValue) return spec_.maxClampedValue;
+      if (value < MinClampValue()) return MinClampValue();
+      if (value > MaxClampValue()) return MaxClampValue();
     }
     return value;
   }
 
+  T MinClampValue() const { return kClampable ? spec_.minClampedValue : T{}; }
+  T MaxClampValue() const { return kClampable ? spec_.maxClampedValue : T{}; }
   bool IsClamped() const { return spec_.isClamped; }
   bool ReadOnly() const { return spec_.readOnly || std::same_as<T, SceneInfo>; }
   std::string ToString() const { return fmt::format("{}", value_); }
