@@ -122,6 +122,8 @@ void BuildCheatPanel(PlayerCharacter& player) {
 
   const Button open = AddButton(*hud.below_banner, "cheat_open", Words("cheats.open"),
                                 "button_grey", ui::At(ui::kTop, {0, -66}, {180, kThumb}));
+  // Behind the reward popup, which opens in the same place.
+  open.object().SetSiblingIndex(0);
   auto& opener = open.object().Add<CheatOpen>();
   opener.cheat_menu = window.object;
   open.OnClick(&opener, &CheatOpen::OpenCheat);
