@@ -56,9 +56,9 @@ class _Graph:
                   "transitions": list(transitions)}
         self.document["states"][state] = {key: value for key, value in fields.items() if value}
 
-    def add_reactions(self):
-        self.add("L_Hit", _BACK_TO_IDLE)
-        self.add("R_Hit", _BACK_TO_IDLE)
+    def add_reactions(self, *interruptions):
+        for flinch in ("L_Hit", "R_Hit"):
+            self.add(flinch, *interruptions, _BACK_TO_IDLE)
         self.add("Die")
 
     def add_skill(self, state, hooks=()):
@@ -92,7 +92,8 @@ def _player(stance, skills, changes):
               _to("Idle", 0.2, _off("InWater"))]
     graph.add("tread_water", *ashore, _to("swim", 0.25, _MOVING), hooks=wet)
     graph.add("swim", *ashore, _to("tread_water", 0.3, _STILL), hooks=wet)
-    graph.add_reactions()
+    graph.add_reactions(_INTO_WATER, _to("jump_start", 0.03, _on("Jump")),
+                        _to("Run", 0.1, _on("isPressingMove")))
     for state in changes:
         graph.add(state, *_OFF_THE_GROUND, _to("Run", 0.1, _MOVING), _BACK_TO_IDLE)
     for state in _DASHES:
@@ -140,9 +141,11 @@ def _aboard():
 def _enemy(clip_file, idle, run, attacks):
     """`attacks` gives the clip of each attacking state."""
     graph = _Graph(clip_file)
-    graph.add("Idle", _to("Run", 0.15, _MOVING), clip=idle)
-    graph.add("Run", _to("Idle", 0.2, _STILL), clip=run)
-    graph.add_reactions()
+    flung = _to("flung", 0.1, _off("Grounded"))
+    graph.add("Idle", flung, _to("Run", 0.15, _MOVING), clip=idle)
+    graph.add("Run", flung, _to("Idle", 0.2, _STILL), clip=run)
+    graph.add("flung", _to("Idle", 0.12, _on("Grounded")))
+    graph.add_reactions(flung, _to("Run", 0.15, _MOVING, after=0.5))
     for state, clip in attacks.items():
         graph.add(state, _to("Run", 0.15, _MOVING, after=0.75), _BACK_TO_IDLE, clip=clip)
     return graph

@@ -94,7 +94,10 @@ def enforcer():
 
 
 def grimbo():
-    """The village's tyrant: a great coat, a great beard, a hook and a peg leg."""
+    """The village's tyrant: a great coat, a great beard, a hook and a peg leg.
+
+    His blade is a model of its own, for he throws it.
+    """
     figure = Figure(Build(shoulders=0.37, torso=0.68, stance=0.16, fist=0.125, head=1.0), 1.55)
     head, beard = Head(SKIN_TAN, 0.32, 0.3, 0.3, 0.14), rgb("#d8541f")
     figure.add("head", head.skull(50), head.nose((0.06, 0.06, 0.075), -14, 0.55),
@@ -118,5 +121,4 @@ def grimbo():
     figure.add("foot_r", body.shoe(WOOD_DARK, 1.2))
     figure.add("foot_l", banded([(0, -ANKLE_HEIGHT - 0.001), (0.06, -ANKLE_HEIGHT), (0.05, 0.03)],
                                 [(-1, GOLD), (-0.06, WOOD_DARK)], 7))
-    figure.hold("_r", weapons.grimbo_blade())
     return figure

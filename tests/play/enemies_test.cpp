@@ -1,3 +1,4 @@
+#include "engine/animation/animator.hpp"
 #include "engine/navigation/nav_agent.hpp"
 #include "game/combat/enemies/enemy_base.hpp"
 #include "game/combat/enemies/enemy_spawner.hpp"
@@ -71,8 +72,39 @@ INSTANTIATE_TEST_SUITE_P(Enemies, EveryKind,
                                          "enemy_jungle_0003", "enemy_village_0001",
                                          "enemy_village_0002", "enemy_village_0003"));
 
+TEST_F(EnemyTest, AWindUpGoesOnUnderBlowsButTheRecoveryReelsAndThenStandsStill) {
+  EnemyBase& enemy = Meet("enemy_pirate_0001");
+  const auto state_after_blow = [&](float seconds) {
+    enemy.ChangeCurrentHP(player, -1, true, DamageSide::Left, -enemy.transform().forward(), 30);
+    game().StepSeconds(seconds);
+    return enemy.animator->state()->name;
+  };
+  ASSERT_TRUE(WaitForSkill(enemy, 0));
+  EXPECT_EQ(state_after_blow(0.7F), "hand_cb_atk1");
+  EXPECT_EQ(state_after_blow(0.1F), "L_Hit");
+  EXPECT_EQ(state_after_blow(0.6F), "Idle");
+}
+
+TEST_F(EnemyTest, OneThrownUpInTheMiddleOfABlowComesDownAtOnce) {
+  EnemyBase& enemy = Meet("enemy_pirate_0001");
+  ASSERT_TRUE(WaitForSkill(enemy, 0));
+  enemy.DoKnockback(false, {}, 200, true, false, MyForceMode::OldForce);
+  game().StepSeconds(0.1F);
+  ASSERT_FALSE(enemy.Entity_navmeshAgent->enabled());
+  EXPECT_TRUE(game().StepUntil([&] { return enemy.Entity_navmeshAgent->enabled(); }, 1));
+}
+
+TEST_F(EnemyTest, AStatRowSetsRegenerationToAFifthOfItsHp) {
+  EnemyBase& enemy = Meet("enemy_pirate_0001");
+  enemy.SetEnemyStat({.hp = 1000});
+  enemy.ChangeCurrentHP(player, -900);
+  ASSERT_TRUE(game().StepUntil([&] { return enemy.CurrentHP() > 100; }, 10));
+  EXPECT_EQ(enemy.CurrentHP(), 300);
+}
+
 TEST_F(EnemyTest, TheDeadComeBackAtHomeAfterFiveSecondsAndBossesAfterSixty) {
-  for (const auto& [kind, delay] : {std::pair{"enemy_pirate_0001", 5.0F}, {"enemy_jungle_0003", 60}}) {
+  for (const auto& [kind, delay] :
+       {std::pair{"enemy_pirate_0001", 5.0F}, {"enemy_jungle_0003", 60}}) {
     EnemyBase& enemy = Meet(kind);
     game().StepSeconds(3);
     Kill(enemy);

@@ -35,7 +35,9 @@ class EnemyTaskTest : public PlayTest {
     auto& tree = enemy->object().Add<bt::BehaviourTree>();
     tree.Load(DataNode::Parse(R"({"variables": {"Self": {"type": "entity"},
         "Player": {"type": "entity"}, "Found": {"type": "entity"}, "Both": {"type": "entities"},
-        "Skills": {"type": "skill_pool"}}, "root": )" + task + "}", "test"));
+        "Place": {"type": "vector"}, "Skills": {"type": "skill_pool"}}, "root": )" +
+                                  task + "}",
+                              "test"));
     *tree.GetVariable<Ref<EntityBase>>("Self") = enemy;
     *tree.GetVariable<Ref<EntityBase>>("Player") = &The<PlayerCharacter>();
     *tree.GetVariable<SharedEntityList::Value>("Both") = {enemy, &The<PlayerCharacter>()};
@@ -46,7 +48,8 @@ class EnemyTaskTest : public PlayTest {
   bool FindsPlayer(const std::string& fields, const Vec3& offset) {
     PutPlayer(offset);
     bt::BehaviourTree& tree = Run(R"({"m_ReturnedEntity": "$Found", "m_Offset": [0, 1, 0],
-                                      "m_TargetOffset": [0, 1, 0], )" + fields + "}");
+                                      "m_TargetOffset": [0, 1, 0], )" +
+                                  fields + "}");
     game().Step();
     tree.Disable();
     return (*tree.GetVariable<Ref<EntityBase>>("Found")).get() == &The<PlayerCharacter>();
@@ -61,10 +64,9 @@ TEST_F(EnemyTaskTest, EveryWayOfDetectingKeepsToTheViewTheDistanceAndTheWalls) {
   wall.transform().SetPosition(enemy->transform().position() + Vec3(0, 1, 1.5F));
   wall.Add<BoxCollider>(Vec3(2, 3, 0.2F));
 
-  const std::vector<std::string> ways{R"("m_TargetEntity": "$Player")",
-                                      R"("m_TargetEntities": "$Both")",
-                                      R"("m_TargetTag": "Player")",
-                                      fmt::format(R"("m_TargetLayerMask": {})", layers::kPlayerMask)};
+  const std::vector<std::string> ways{
+      R"("m_TargetEntity": "$Player")", R"("m_TargetEntities": "$Both")",
+      R"("m_TargetTag": "Player")", fmt::format(R"("m_TargetLayerMask": {})", layers::kPlayerMask)};
   for (const std::string& way : ways) {
     SCOPED_TRACE(way);
     const std::string see = way + R"(, "task": "CanSeeEntity", "m_ViewDistance": 4)";
@@ -90,6 +92,26 @@ TEST_F(EnemyTaskTest, LoopDoSkillTakesTheSkillsInTurn) {
     const SkillBaseObjectPart& part = *enemy->weapon_object->Weapon_Skill_SKOP_List[index];
     EXPECT_TRUE(game().StepUntil([&part] { return !part.isSkillFullEnd; }, 3)) << index;
   }
+}
+
+TEST_F(EnemyTaskTest, TheSmallTasksWaitOutAKnockbackStepClearAndPassOnWhomTheyFound) {
+  Stage("enemy_pirate_0001_1");
+  PutPlayer({0, 0, -1});
+  const Vec3 start = enemy->transform().position();
+  enemy->DoKnockback(false, {}, 100, true, false, MyForceMode::OldForce);
+  bt::BehaviourTree& tree = Run(R"({"task": "Sequence", "children": [
+    {"task": "WaitUntilNavMeshActive", "m_TargetEntity": "$Self"},
+    {"task": "Invert", "child": {"task": "Sequence", "abort": "self", "children": [
+      {"task": "TargetOnHead", "self_entity": "$Self", "target_entity": "$Player"},
+      {"task": "Repeat", "child": {"task": "MoveForward", "m_SelfEntity": "$Self", "speed": 3}}]}},
+    {"task": "SetSharedEntity", "targetValue": "$Player", "targetVariable": "$Found"},
+    {"task": "GetEnityPosition", "targetEntity": "$Found", "storeValue": "$Place"},
+    {"task": "Idle", "m_Self": "$Self"}]})");
+  game().StepSeconds(0.3F);
+  EXPECT_THAT(Flat(enemy->transform().position() - start), IsNear(Vec3(0), 0.1F));
+  game().StepSeconds(2);
+  EXPECT_THAT(Flat(enemy->transform().position() - start), IsNear(kForward, 0.15F));
+  EXPECT_THAT(*tree.GetVariable<Vec3>("Place"), IsNear(start - kForward, 0.3F));
 }
 
 TEST_F(EnemyTaskTest, WanderStrollsOnRoughlyAhead) {

@@ -93,7 +93,7 @@ def moves():
         "hand_cb_atk1": blow(GUARD, _JAB, 0.12, 0.45),
         "hand_cb_atk2": blow(GUARD, _CROSS, 0.12, 0.45),
         "hand_cb_atk3": blow(GUARD, _UPPERCUT, 0.15, 0.5),
-        "hand_cb_atk4": blow(GUARD, HAYMAKER, 0.22, 0.7),
+        "hand_cb_atk4": blow(GUARD, HAYMAKER, 0.17, 0.7),
         "QuickTackle": _tackle(), "GroundSmash": _smash(), "roll_kick": _roll_kick(),
         "Normal2HandCB": keyed(RELAXED, (0.16, ready), (0.35, GUARD)),
         "HandCB2Normal": keyed(GUARD, (0.18, shake_out), (0.35, RELAXED)),

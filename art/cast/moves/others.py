@@ -14,6 +14,14 @@ def _combo(prefix, stance, blows):
             for number, poses in enumerate(blows, 1)}
 
 
+def _reactions(stance):
+    """An enemy's, who also flails when thrown off its feet."""
+    flail = dict(whole=(-24, 0, 5), hips=(0, 0, 0), body=(-6, 10, 0), chest=(-8, 0, 0),
+                 head=(-14, -12, 0), hand_l=(60, 45, 1), hand_r=(115, 0, 1),
+                 foot_l=(0.08, 0.26, 0.26, 10, 10), foot_r=(0.08, 0.06, -0.14, 50, 10))
+    return {**reactions(stance), "flung": cycle(stance, 0.4, flail, mirrored(flail))}
+
+
 def _greeting(stance):
     """Stands about, and now and then waves."""
     def wave(outward, up):
@@ -38,7 +46,7 @@ def folk():
         "guard": breathing(guard, 0.9, 0.035), "armed_guard": breathing(en_garde, 1.2, 0.03),
         "run": run(0.62), "armed_run": run(0.62, hand_r=(72, -20, 0.85), blade_r=(30, 58, 0)),
         **_combo("punch", guard, fists.BRAWL), **_combo("swing", en_garde, swords.SLASHES),
-        "hurl": blow(en_garde, swords.RISING_CUT, 0.3, 1.0), **reactions(slouch),
+        "hurl": blow(en_garde, swords.RISING_CUT, 0.3, 1.0), **_reactions(slouch),
     }
 
 
@@ -66,7 +74,7 @@ def _ape(stance, stride):
              dict(body=(38, -30, 0), chest=(10, -28, 0), hand_r=(-52, -36, 0.95), fists=(1, 1.2)))
     backhand = tuple(map(mirrored, swipe))
     return {"idle": breathing(stance, 1.8, 0.035), "guard": _display(stance),
-            "run": _gallop(stance, stride), **reactions(stance),
+            "run": _gallop(stance, stride), **_reactions(stance),
             **_combo("punch", stance, (backhand, swipe, backhand, fists.HAMMER))}
 
 

@@ -7,6 +7,9 @@
 #include "content/effects/effects.hpp"
 #include "content/widgets/widgets.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/assets/assets.hpp"
+#include "engine/assets/named_file.hpp"
+#include "engine/render/instantiate.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/analytics/event_data.hpp"
 #include "game/combat/skills/use_skill_behaviour.hpp"
@@ -78,6 +81,15 @@ HealthBar& AddFloatingHealthBar(EntityBase& enemy, float height) {
       &AddDamageNumbers(object, {0, 10}, kNumberSize, Victim::kEnemy);
   enemy._healthBar = &bar;
   return bar;
+}
+
+Object* AddWeaponModel(EntityBase& wielder, const DataNode& data) {
+  if (!data.exists()) return nullptr;
+  Object& model = InstantiateModel(FileNamedBy(wielder.world().Get<Assets>(), data["file"]), *wielder.holdingRightHand);
+  if (const DataNode trail = data["trail"]; trail.exists()) {
+    AddSwordTrail(model, wielder.object(), trail["length"].As<float>(), trail["color"].As<Color>());
+  }
+  return &model;
 }
 
 WeaponObjectPart& AddEnemyWeapon(EntityBase& enemy, WeaponBase& kit) {

@@ -4,6 +4,7 @@
 
 namespace isles {
 
+class DataNode;
 class EntityBase;
 class HealthBar;
 class Object;
@@ -18,6 +19,8 @@ void MakeFighter(EntityBase& entity, const Object& model, std::string_view contr
 // A new child of the enemy: its name, level and HP, and its damage numbers, `height` above its
 // feet.
 HealthBar& AddFloatingHealthBar(EntityBase& enemy, float height);
+// In the right hand, with its trail if it has one. Null where `data` does not exist.
+Object* AddWeaponModel(EntityBase& wielder, const DataNode& data);
 // A new child of the enemy. Its skill parts are made when it starts.
 WeaponObjectPart& AddEnemyWeapon(EntityBase& enemy, WeaponBase& kit);
 

@@ -6,10 +6,8 @@
 #include "content/effects/effects.hpp"
 #include "content/hud/hud.hpp"
 #include "engine/assets/assets.hpp"
-#include "engine/assets/named_file.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/render/instantiate.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/combat/effects/sub_skill_pool.hpp"
 #include "game/combat/weapons/player_weapon_bag.hpp"
@@ -89,18 +87,6 @@ void AddSubSkillPool(PlayerCharacter& player, Object& holder) {
   };
 }
 
-// Hidden until its weapon is equipped.
-Object* AddWeaponModel(PlayerCharacter& player, const DataNode& data) {
-  if (!data.exists()) return nullptr;
-  Object& model =
-      InstantiateModel(FileNamedBy(player.world().Get<Assets>(), data["file"]), player.object());
-  if (const DataNode trail = data["trail"]; trail.exists()) {
-    AddSwordTrail(model, player.object(), trail["length"].As<float>(), trail["color"].As<Color>());
-  }
-  model.SetActive(false);
-  return &model;
-}
-
 void AddWeapons(PlayerCharacter& player, const DataNode& weapons,
                 PlayerSkillButtonManager& buttons) {
   World& world = player.world();
@@ -113,9 +99,10 @@ void AddWeapons(PlayerCharacter& player, const DataNode& weapons,
     weapon.weaponBaseDamage = data["damage"].As<int>();
     weapon.weaponModel = AddWeaponModel(player, data["model"]);
     weapon.SubWeaponTransform = AddWeaponModel(player, data["second_model"]);
+    WeaponBase::UnequipWeapon(weapon);
     weapon.ui_weapon_mastery = world.Get<Hud>().mastery;
     weapon.skillbtns = &buttons;
-    bag.ListPlayerWeapon.push_back(&weapon);
+    bag.Register(weapon);
   }
   player.playerWeaponBag = &bag;
 }

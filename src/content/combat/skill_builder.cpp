@@ -1,7 +1,9 @@
 #include "content/combat/skill_builder.hpp"
 
+#include <algorithm>
 #include <concepts>
 #include <string>
+#include <vector>
 
 #include "content/effects/effects.hpp"
 #include "engine/particles/particle_system.hpp"
@@ -21,6 +23,11 @@ namespace {
 
 using PartBuilder = SkillBaseObjectPart& (*)(Object&, const DataNode&);
 
+struct SkillKind {
+  PartBuilder add_part;
+  std::vector<SkillType> types;
+};
+
 // An effect that stays where it was played while its player moves on.
 ParticleSystem* AddLooseEffect(const Object& part, const DataNode& name) {
   return &AddEffect(part.world().AddRoot(part.name + " effect"), name.As<std::string>(),
@@ -31,7 +38,7 @@ template <typename Kind>
 SkillBaseObjectPart& AddPart(Object& object, const DataNode& data) {
   auto& part = object.Add<Kind>();
   if constexpr (std::derived_from<Kind, LungePart>) data["force"].ReadInto(part.dash_force);
-  if constexpr (requires { part.lift_force; }) data["lift"].ReadInto(part.lift_force);
+  data["knockback"].ReadInto(part.base_knocback_force);
   if constexpr (std::same_as<Kind, SBOP_Dash>) {
     part.ground_dash_particle = AddLooseEffect(object, data["ground_effect"]);
     part.air_dash_particle = AddLooseEffect(object, data["air_effect"]);
@@ -43,26 +50,32 @@ SkillBaseObjectPart& AddPart(Object& object, const DataNode& data) {
   return part;
 }
 
-PartBuilder BuilderOf(const DataNode& kind) {
-  return kind.OneOf<PartBuilder>({
-      {"dash", AddPart<SBOP_Dash>},
-      {"punch_combo", AddPart<H_Combat_SBOP_NormalAttack>},
-      {"tackle", AddPart<H_Combat_SBOP_SkillFirst>},
-      {"ground_smash", AddPart<H_Combat_SBOP_SkillSecond>},
-      {"cutlass_combo", AddPart<S_Cutlass_SBOP_NormalAttack>},
-      {"dash_slash", AddPart<S_Cutlass_SBOP_SkillFirst>},
-      {"flying_slash", AddPart<S_Cutlass_SBOP_SkillSecond>},
-      {"katana_combo", AddPart<S_DualKatana_SBOP_NormalAttack>},
-      {"thrown_blades", AddPart<S_DualKatana_SBOP_SkillFirst>},
-      {"whirlwind", AddPart<S_DualKatana_SBOP_SkillSecond>},
-      {"rocket_fist", AddPart<F_Rocket_SBOP_NormalAttack>},
-      {"air_strike", AddPart<F_Rocket_SBOP_SkillFirst>},
-      {"rocket_crash", AddPart<F_Rocket_SBOP_SkillSecond>},
-      {"spin", AddPart<F_Spin_SBOP_NormalAttack>},
-      {"spin_dash", AddPart<F_Spin_SBOP_SkillFirst>},
-      {"spin_burst", AddPart<F_Spin_SBOP_SkillSecond>},
-      {"boss_blade", AddPart<SBOP_BossGrimbo_SkillFirst>},
-      {"boss_grab", AddPart<SBOP_BossKingGorilla_SkillFirst>},
+SkillKind KindNamedBy(const DataNode& name) {
+  using enum SkillType;
+  return name.OneOf<SkillKind>({
+      {"dash", {AddPart<SBOP_Dash>, {kMoving}}},
+      {"punch_combo", {AddPart<H_Combat_SBOP_NormalAttack>, {kDamage}}},
+      {"tackle", {AddPart<H_Combat_SBOP_SkillFirst>, {kDamage, kMoving, kKnockback}}},
+      {"ground_smash", {AddPart<H_Combat_SBOP_SkillSecond>, {kDamage, kKnockback}}},
+      {"cutlass_combo", {AddPart<S_Cutlass_SBOP_NormalAttack>, {kDamage}}},
+      {"dash_slash", {AddPart<S_Cutlass_SBOP_SkillFirst>, {kDamage, kMoving}}},
+      {"flying_slash", {AddPart<S_Cutlass_SBOP_SkillSecond>, {kDamage, kKnockback, kThrowing}}},
+      {"katana_combo", {AddPart<S_DualKatana_SBOP_NormalAttack>, {kDamage}}},
+      {"thrown_blades",
+       {AddPart<S_DualKatana_SBOP_SkillFirst>,
+        {kDamage, kDamagePerSecond, kKnockback, kThrowing, kCarrying}}},
+      {"whirlwind",
+       {AddPart<S_DualKatana_SBOP_SkillSecond>, {kDamage, kDamagePerSecond, kKnockback}}},
+      {"rocket_fist", {AddPart<F_Rocket_SBOP_NormalAttack>, {kDamage, kKnockback, kThrowing}}},
+      {"air_strike", {AddPart<F_Rocket_SBOP_SkillFirst>, {kDamage, kKnockback, kThrowing}}},
+      {"rocket_crash", {AddPart<F_Rocket_SBOP_SkillSecond>, {kDamage, kKnockback, kMoving}}},
+      {"spin", {AddPart<F_Spin_SBOP_NormalAttack>, {kDamage, kDamagePerSecond, kKnockback}}},
+      {"spin_dash",
+       {AddPart<F_Spin_SBOP_SkillFirst>, {kDamage, kDamagePerSecond, kKnockback, kMoving}}},
+      {"spin_burst", {AddPart<F_Spin_SBOP_SkillSecond>, {kDamage, kDamagePerSecond}}},
+      {"boss_blade", {AddPart<SBOP_BossGrimbo_SkillFirst>, {kDamage, kKnockback, kThrowing}}},
+      {"boss_grab",
+       {AddPart<SBOP_BossKingGorilla_SkillFirst>, {kDamage, kDamagePerSecond, kKnockback, kStun}}},
   });
 }
 
@@ -84,11 +97,12 @@ void AddHitbox(Object& object, HitboxType type) {
   object.Add<HitboxCollider>();
 }
 
-Prefab<SkillBaseObjectPart> PartTemplate(const SkillBase& skill, const DataNode& data) {
-  return [name = skill.name, type = skill.hitboxType, add_part = BuilderOf(data["kind"]),
+Prefab<SkillBaseObjectPart> PartTemplate(const SkillBase& skill, PartBuilder add_part,
+                                         const DataNode& data) {
+  return [name = skill.name, type = skill.hitboxType, add_part,
           data](Object& owner) -> SkillBaseObjectPart& {
     Object& object = owner.AddChild(name);
-    object.SetLayer(layers::kSkill);
+    object.SetLayer(owner.layer() == layers::kEnemy ? layers::kEnemySkill : layers::kSkill);
     AddHitbox(object, type);
     SkillBaseObjectPart& part = add_part(object, data);
     if (data["effect"].exists()) {
@@ -143,12 +157,24 @@ void ReadTraits(const DataNode& traits, SkillBase& skill) {
   }
 }
 
+// A number that its kind never reads would be tuned in vain.
+void RefuseUnusedFields(const DataNode& data, const SkillBase& skill) {
+  using enum SkillType;
+  for (const auto& [field, type] :
+       {std::pair{"damage", kDamage}, {"force", kMoving}, {"knockback", kKnockback}}) {
+    if (data[field].exists() && std::ranges::count(skill.GetSkillTypes(), type) == 0) {
+      data[field].Expected("nothing, for this kind of skill has no use for it");
+    }
+  }
+}
+
 }  // namespace
 
 SkillBase ReadSkill(std::string_view name, const DataNode& data) {
   if (!data.exists()) data.Expected("a skill");
   data.AllowOnly({"kind", "title", "icon", "unlock", "damage", "cooldown", "mana", "traits",
-                  "times", "hitbox", "force", "lift", "effect", "ground_effect", "air_effect"});
+                  "times", "hitbox", "force", "knockback", "effect", "ground_effect",
+                  "air_effect"});
   SkillBase skill;
   skill.name = name;
   data["title"].ReadInto(skill.skill_name);
@@ -161,7 +187,10 @@ SkillBase ReadSkill(std::string_view name, const DataNode& data) {
   ReadTraits(data["traits"], skill);
   ReadTimes(data["times"], skill);
   ReadHitbox(data["hitbox"], skill);
-  skill.skill_holding_object = PartTemplate(skill, data);
+  const SkillKind kind = KindNamedBy(data["kind"]);
+  skill.skill_types = kind.types;
+  skill.skill_holding_object = PartTemplate(skill, kind.add_part, data);
+  RefuseUnusedFields(data, skill);
   return skill;
 }
 

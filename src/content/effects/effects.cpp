@@ -70,7 +70,7 @@ void BuildParticlePools(DontDestroyGameManager& hub) {
   hub.hit_particle_pool = &hub.object().AddChild("hit particles").Add<HitParticlePool>();
   hub.hit_particle_pool->particleTemplate = AddHitSparks;
   hub.uncommonParticlePool = &hub.object().AddChild("other particles").Add<UncommonParticlePool>();
-  hub.uncommonParticlePool->particleTemplate = {EffectTemplate("respawn")};
+  hub.uncommonParticlePool->particleTemplate = {EffectTemplate("respawn"), EffectTemplate("smoke")};
 }
 
 ParentDamageDisplayController& AddDamageNumbers(Object& bar, Vec2 origin, float font_size,

@@ -16,6 +16,7 @@
 #include "game/combat/enemies/patrol_point_random.hpp"
 #include "game/combat/skills/skill_base.hpp"
 #include "game/combat/weapons/weapon_base.hpp"
+#include "game/combat/weapons/weapon_object_part.hpp"
 #include "game/globals/global_variables.hpp"
 #include "game/locomotion/basic_behaviour.hpp"
 #include "game/player/player_character.hpp"
@@ -29,8 +30,6 @@ constexpr float kChestShare = 0.55F;
 constexpr float kBarClearance = 0.4F;
 constexpr float kShadowPerRadius = 1.6F;
 constexpr float kTurnDegreesPerFrame = 10.0F;
-constexpr float kNearestPatrolPoint = 1.0F;
-constexpr float kFarthestPatrolPoint = 2.5F;
 // After its own skill a boss stands open to attack for this long.
 constexpr float kSpecialRecoverySeconds = 0.6F;
 
@@ -45,8 +44,6 @@ PatrolPointRandom& AddPatrol(Object& post) {
   patrol.spawn_point = &post.AddChild("spawn point");
   patrol.patrol_1 = &post.AddChild("patrol 1");
   patrol.patrol_2 = &post.AddChild("patrol 2");
-  patrol.min_range = kNearestPatrolPoint;
-  patrol.max_range = kFarthestPatrolPoint;
   return patrol;
 }
 
@@ -83,6 +80,7 @@ void AddBody(EnemyBase& enemy, const EnemyKind& kind) {
   enemy.animator = &object.Add<Animator>();
   AddLocomotion(enemy, radius, height);
   MakeFighter(enemy, model, body["controller"].As<std::string>());
+  skills.enemy_weapon->weaponModel = AddWeaponModel(enemy, kind.data["weapon"]["model"]);
 }
 
 void AddTree(EnemyBase& enemy, const EnemyKind& kind, const PatrolPointRandom& patrol,

@@ -19,11 +19,16 @@ void DynamicSkill::ChangeSkill(const SkillBase& new_skillBase, SkillBaseObjectPa
   ReleasePart();
   skill_base = &new_skillBase;
   skill_SKOP = &newSkill;
-  newSkill.is_can_display_cd = newSkill.isSkillDisplaying = true;
-  ShowCooldown(!newSkill.CheckCD());
+  newSkill.isSkillDisplaying = true;
+  CheckCDText(newSkill);
   childHud_joystick->PlayerJoystickObject->SetActive(true);
   skill_icon->sprite = new_skillBase.skill_icon;
   UpdateLevelRequire();
+}
+
+void DynamicSkill::CheckCDText(SkillBaseObjectPart& new_skillOP) {
+  new_skillOP.is_can_display_cd = true;
+  ShowCooldown(!new_skillOP.CheckCD());
 }
 
 void DynamicSkill::ClearSkill() {

@@ -44,6 +44,7 @@ class DynamicSkill final : public Component {
 
  private:
   void OnStart() override;
+  void CheckCDText(SkillBaseObjectPart& new_skillOP);
   void ReleasePart();
   void ShowCooldown(bool visible);
 };

@@ -226,6 +226,8 @@ class EntityBase : public Component {
   virtual void EntityStart() = 0;
   virtual void EntityStartDone() {}
   virtual void EntityDamaged(EntityBase* source, DamageSide damageSide);
+  // Whether it is free to be seen reeling from a blow.
+  virtual bool MayFlinch() const { return false; }
   virtual void SelfInCombat();
   virtual void SelfOutCombat();
   virtual void EntityLevelUp();
@@ -234,8 +236,8 @@ class EntityBase : public Component {
   virtual void KnockbackStarted(MyForceMode /*forceMode*/) {}
   // This entity has killed `victim`.
   virtual void EntityKilled(EntityBase& /*victim*/) {}
-  // The body has been hidden. An enemy asks its spawner to bring it back after `respawn_delay`.
-  virtual void EntityRemoved(float /*respawn_delay*/) {}
+  // The body has been hidden. An enemy asks its spawner to bring it back.
+  virtual void EntityRemoved() {}
 
   void PlayDeathAnimation();
   // Back under normal gravity, no longer swimming or drowning.

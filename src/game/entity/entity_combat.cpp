@@ -19,6 +19,7 @@ constexpr int kOutCombatTime = 4;
 constexpr float kGiveUpHealSeconds = 15.0F;
 constexpr float kWaterTickSeconds = 0.5F;
 constexpr int kWaterDamage = -1;
+constexpr float kFlinchFadeSeconds = 0.04F;
 
 }  // namespace
 
@@ -30,10 +31,14 @@ void EntityBase::CallSkill(SkillBaseObjectPart& skill, const Vec3& hit_pos, bool
   skill.SkillCall(*this, hit_pos, isEnterCollision);
 }
 
-void EntityBase::EntityDamaged(EntityBase* source, DamageSide /*damageSide*/) {
+void EntityBase::EntityDamaged(EntityBase* source, DamageSide damageSide) {
   if (!IsAnother(source)) return;
   isJustDamaged = true;
   entityDamageSource = source;
+  if (_currentHP <= 0 || !MayFlinch()) return;
+  animator->CrossFade(damageSide == DamageSide::Right ? GlobalAnimIDs::GetAnimIDGotRightHit
+                                                      : GlobalAnimIDs::GetAnimIDGotLeftHit,
+                      kFlinchFadeSeconds);
 }
 
 void EntityBase::SelfInCombat() {

@@ -1,9 +1,9 @@
 // The entity's death, removal and return.
 
 #include "engine/animation/animator.hpp"
+#include "game/combat/feedback/particle_pools.hpp"
 #include "game/entity/entity_base.hpp"
 #include "game/globals/global_anim_ids.hpp"
-#include "game/globals/global_variables.hpp"
 #include "game/hub/game_manager.hpp"
 #include "game/locomotion/move_behaviour.hpp"
 
@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kDeathFadeSeconds = 0.2F;
 constexpr float kRemovalSeconds = 0.8F;
+// The puff that covers a body as it goes, in the hub's pool.
+constexpr int kVanishEffect = 1;
 constexpr Vec3 kRespawnEffectOffset{0.0F, 1.1F, 0.0F};
 
 }  // namespace
@@ -35,8 +37,10 @@ void EntityBase::PlayDeathAnimation() {
 Routine EntityBase::DelayDisableObject() {
   co_await Seconds(kRemovalSeconds);
   ChangeEntityAnimatorController(true);
+  DontDestroyGameManager::instance->uncommonParticlePool->PlayParticleInPool(transform().position(),
+                                                                             kVanishEffect);
   object().SetActive(false);
-  EntityRemoved(IsBoss ? GlobalVariables::delayBossRespawnTime : GlobalVariables::delayRespawnTime);
+  EntityRemoved();
 }
 
 void EntityBase::RespawnEntity() {

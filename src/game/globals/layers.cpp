@@ -12,7 +12,8 @@ void ApplyCollisionMatrix(World& world) {
   matrix.Join(kPlayer, kSolidMask | MaskOf(kEnemy, kInteractable, kWater, kPlayerSensor));
   matrix.Join(kEnemy, kSolidMask | MaskOf(kEnemy, kInteractable, kWater));
   matrix.Join(kBoat, kSolidMask | MaskOf(kWater));
-  matrix.Join(kSkill, MaskOf(kPlayer, kEnemy, kTree, kDebris));
+  matrix.Join(kSkill, MaskOf(kEnemy, kTree, kDebris));
+  matrix.Join(kEnemySkill, MaskOf(kPlayer));
   matrix.Join(kInteractZone, MaskOf(kInteractable));
   matrix.Join(kDebris, kSceneryMask | MaskOf(kDebris));
   matrix.Join(kSeeThrough, MaskOf(kOccluder, kMultiMaterialProp));

@@ -18,7 +18,7 @@ inline constexpr Layer kPlayer = 3;
 inline constexpr Layer kWater = 4;
 inline constexpr Layer kEnemy = 5;
 inline constexpr Layer kBoat = 6;
-// Hitboxes.
+// The player's hitboxes.
 inline constexpr Layer kSkill = 7;
 // What answers a tap from close by: sellers, quest givers, a boat's helm.
 inline constexpr Layer kInteractable = 8;
@@ -42,6 +42,8 @@ inline constexpr Layer kDepth = 16;
 inline constexpr Layer kOccluder = 17;
 // The inventory's preview figure.
 inline constexpr Layer kPreview = 18;
+// The enemies' hitboxes, which pass through their fellows.
+inline constexpr Layer kEnemySkill = 19;
 
 inline constexpr LayerMask kSceneryMask = MaskOf(kDefault, kGround, kMultiMaterialProp);
 // What one can stand on.

@@ -30,6 +30,12 @@ DontDestroyGameManager& Hub() { return *DontDestroyGameManager::instance; }
 
 }  // namespace
 
+// A blow never takes the controls away.
+bool PlayerCharacter::MayFlinch() const {
+  const bool standing = basicBehavior->isGrounded && !basicBehavior->IsMoving() && !InWater;
+  return Entity_SBOP_Playing == nullptr && (standing || IsStunt);
+}
+
 void PlayerCharacter::SelfInCombat() {
   DontDestroyGameManager& hub = Hub();
   combat_start_event->Raise({.level = _levelCurrent, .combat_id = hub.player_combat_id});

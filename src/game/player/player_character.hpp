@@ -117,6 +117,7 @@ class PlayerCharacter final : public EntityBase {
  private:
   void EntityStart() override;
   void EntityStartDone() override;
+  bool MayFlinch() const override;
   void SelfInCombat() override;
   void SelfOutCombat() override;
   void EntityLevelUp() override;

@@ -7,16 +7,12 @@ namespace {
 
 constexpr int kSkillAnimation = 4;
 constexpr float kEffectDelaySeconds = 0.2F;
-constexpr float kBladeKnockbackForce = 200.0F;
-constexpr float kGrabLiftForce = 2.05F;
 
 }  // namespace
 
 void SBOP_BossGrimbo_SkillFirst::PlayAnimation(bool /*isCrossfade*/) {
   PlayKitAnimation(kSkillAnimation);
 }
-
-void SBOP_BossGrimbo_SkillFirst::PlayParticle() { ShowEffectAfter(kEffectDelaySeconds); }
 
 void SBOP_BossGrimbo_SkillFirst::UseSkill() {
   // Nothing else aims an enemy's skill, and a knockback goes along the aim.
@@ -29,7 +25,7 @@ void SBOP_BossGrimbo_SkillFirst::Hit(EntityBase& target, const Vec3& hit_pos,
                                      bool isEnterCollision) {
   Strike(target, hit_pos, isEnterCollision, /*isDamageKnockback=*/true);
   KnockbackSkill_SO::KnockbackTarget(
-      *this, target, /*isEndSkillAfterKnocback=*/false, isEnterCollision, kBladeKnockbackForce,
+      *this, target, /*isEndSkillAfterKnocback=*/false, isEnterCollision, base_knocback_force,
       /*isOnlyUpForce=*/false, /*isPlusUpForce=*/false, MyForceMode::OldForce);
 }
 
@@ -40,7 +36,7 @@ void SBOP_BossKingGorilla_SkillFirst::PlayAnimation(bool /*isCrossfade*/) {
 void SBOP_BossKingGorilla_SkillFirst::PlayParticle() { ShowEffectAfter(kEffectDelaySeconds); }
 
 void SBOP_BossKingGorilla_SkillFirst::DuringSkill(float /*deltaTime*/) {
-  targets_after_hit_.Lift(*this, kGrabLiftForce);
+  targets_after_hit_.Lift(*this, base_knocback_force);
   TurnTowardAim();
 }
 

@@ -8,11 +8,12 @@ namespace isles {
 // Grimbo hurls his blade straight ahead, and it drives back whomever it meets.
 class SBOP_BossGrimbo_SkillFirst final : public ThrownPart {
  public:
-  SBOP_BossGrimbo_SkillFirst() : ThrownPart(DamageSide::Left, 10.0F, 0.3F) {}
+  SBOP_BossGrimbo_SkillFirst()
+      : ThrownPart(
+            {.speed = 10.0F, .knockback = 200.0F, .launch_delay = 0.3F, .throws_weapon = true}) {}
 
  private:
   void PlayAnimation(bool isCrossfade) override;
-  void PlayParticle() override;
   void UseSkill() override;
   void Hit(EntityBase& target, const Vec3& hit_pos, bool isEnterCollision) override;
 };
@@ -20,7 +21,7 @@ class SBOP_BossGrimbo_SkillFirst final : public ThrownPart {
 // Kinger stuns whomever his slam catches, and holds them up and pounds them until it is over.
 class SBOP_BossKingGorilla_SkillFirst final : public SkillBaseObjectPart {
  public:
-  SBOP_BossKingGorilla_SkillFirst() : SkillBaseObjectPart(DamageSide::Left) {}
+  SBOP_BossKingGorilla_SkillFirst() : SkillBaseObjectPart(DamageSide::Left, /*knockback=*/2.05F) {}
 
  private:
   void PlayAnimation(bool isCrossfade) override;

@@ -12,7 +12,6 @@
 #include "game/combat/skills/use_skill_behaviour.hpp"
 #include "game/combat/weapons/weapon_object_part.hpp"
 #include "game/entity/bars.hpp"
-#include "game/globals/global_anim_ids.hpp"
 #include "game/globals/global_variables.hpp"
 #include "game/locomotion/basic_behaviour.hpp"
 
@@ -20,8 +19,6 @@ namespace isles {
 namespace {
 
 enum Child { kHeadAnchor, kHealthBar, kWeapon };
-
-constexpr float kFlinchFadeSeconds = 0.04F;
 
 }  // namespace
 
@@ -39,8 +36,8 @@ void EnemyBase::OnCreate() {
 void EnemyBase::OnEnable() {
   if (IsDeath) {
     object().SetActive(false);
-    return EntityRemoved(IsBoss ? GlobalVariables::delayBossRespawnTime
-                                : GlobalVariables::delayRespawnTime);
+    EntityRemoved();
+    return;
   }
   if (Entity_navmeshAgent == nullptr) return;
   Entity_navmeshAgent->SetEnabled(true);
@@ -119,16 +116,11 @@ void EnemyBase::BackToPatrol() {
 void EnemyBase::EntityDamaged(EntityBase* source, DamageSide damageSide) {
   ShowHealthBar();
   EntityBase::EntityDamaged(source, damageSide);
-  Flinch(damageSide);
 }
 
-// Never in the middle of a blow, whose wind-up the player has to be able to read.
-void EnemyBase::Flinch(DamageSide damageSide) {
-  const bool striking = Entity_SBOP_Playing != nullptr && !Entity_SBOP_Playing->isSkillFullEnd;
-  if (striking || IsBoss || CurrentHP() <= 0) return;
-  animator->CrossFade(damageSide == DamageSide::Right ? GlobalAnimIDs::GetAnimIDGotRightHit
-                                                      : GlobalAnimIDs::GetAnimIDGotLeftHit,
-                      kFlinchFadeSeconds);
+// Never during a wind-up, which the player has to be able to read.
+bool EnemyBase::MayFlinch() const {
+  return !IsBoss && (Entity_SBOP_Playing == nullptr || Entity_SBOP_Playing->HasStruck());
 }
 
 void EnemyBase::KnockbackStarted(MyForceMode forceMode) {
@@ -151,16 +143,20 @@ void EnemyBase::EntityDeath(EntityBase* source) {
 void EnemyBase::PlayDeathSound() const {
   const EnemySoundController& sounds = *enemySpawner->enemySoundController;
   const Vec3 position = transform().position();
-  if (Entity_Name == "Kinger")
-    return SoundPool::Instance->PlaySound(sounds.KingGorillaDie, position);
-  SoundPool::Instance->PlayRandomSound(Entity_Name == "Monkey"   ? sounds.MonkeyDie
-                                       : Entity_Name == "Gorila" ? sounds.BigMonkeyDie
-                                                                 : sounds.HumanDie,
-                                       position);
+  SoundPool& pool = *SoundPool::Instance;
+  if (Entity_Name == "Kinger") {
+    pool.PlaySound(sounds.KingGorillaDie, position);
+  } else if (Entity_Name == "Gorila") {
+    pool.PlayRandomSound(sounds.BigMonkeyDie, position);
+  } else {
+    pool.PlayRandomSound(Entity_Name == "Monkey" ? sounds.MonkeyDie : sounds.HumanDie, position);
+  }
 }
 
-void EnemyBase::EntityRemoved(float respawn_delay) {
-  enemySpawner->StartRoutine(enemySpawner->DelaySpawn(Entity_Unique_ID, respawn_delay));
+void EnemyBase::EntityRemoved() {
+  const float delay =
+      IsBoss ? GlobalVariables::delayBossRespawnTime : GlobalVariables::delayRespawnTime;
+  enemySpawner->StartRoutine(enemySpawner->DelaySpawn(Entity_Unique_ID, delay));
 }
 
 void EnemyBase::RespawnEntity() {

@@ -63,11 +63,11 @@ class EnemyBase final : public EntityBase {
   void OnEnable() override;
   void EntityStart() override;
   void EntityDamaged(EntityBase* source, DamageSide damageSide) override;
+  bool MayFlinch() const override;
   void KnockbackStarted(MyForceMode forceMode) override;
-  void EntityRemoved(float respawn_delay) override;
+  void EntityRemoved() override;
 
   void FindParts();
-  void Flinch(DamageSide damageSide);
   void PlayDeathSound() const;
 
   std::optional<EnemyStat> stat_;

@@ -7,7 +7,7 @@
 namespace isles {
 
 void EnemySpawner::Register(EnemyBase& enemy, const Object& spawn_pos) {
-  if (!enemies_.try_emplace(enemy.Entity_Unique_ID, Entry{&enemy, &spawn_pos}).second) {
+  if (!enemies_key_list_.try_emplace(enemy.Entity_Unique_ID, Entry{&enemy, &spawn_pos}).second) {
     throw LoadError(
         fmt::format("{}: two enemies have the id \"{}\"", object().Path(), enemy.Entity_Unique_ID));
   }
@@ -20,7 +20,7 @@ Routine EnemySpawner::DelaySpawn(std::string unique_id, float delay_respawn) {
 }
 
 void EnemySpawner::SpawnEnemy(const std::string& unique_id) {
-  const auto& [enemy, spawn_pos] = enemies_.at(unique_id);
+  const auto& [enemy, spawn_pos] = enemies_key_list_.at(unique_id);
   enemy->transform().SetPosition(spawn_pos->transform().position());
   enemy->RespawnEntity();
   enemy->ResetWander();

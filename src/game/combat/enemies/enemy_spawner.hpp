@@ -2,7 +2,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 #include "engine/scene/component.hpp"
 
@@ -30,7 +29,7 @@ class EnemySpawner final : public Component {
     const Object* spawn_pos;
   };
 
-  std::map<std::string, Entry> enemies_;
+  std::map<std::string, Entry> enemies_key_list_;
 };
 
 }  // namespace isles

@@ -7,8 +7,6 @@
 namespace isles {
 namespace {
 
-constexpr float kFlingForce = 75.0F;
-
 constexpr int kTackleAnimation = 4;
 constexpr int kTackleVoice = 3;
 constexpr int kTackleHitSound = 0;
@@ -50,7 +48,7 @@ void H_Combat_SBOP_SkillFirst::DuringSkill(float deltaTime) {
 void H_Combat_SBOP_SkillFirst::Hit(EntityBase& target, const Vec3& hit_pos, bool isEnterCollision) {
   PlayHitSound(kTackleHitSound, target.transform().position());
   Strike(target, hit_pos, isEnterCollision, false);
-  KnockbackSkill_SO::Fling(*this, target, isEnterCollision, kFlingForce);
+  KnockbackSkill_SO::Fling(*this, target, isEnterCollision, base_knocback_force);
 }
 
 void H_Combat_SBOP_SkillSecond::PlayAnimation(bool /*isCrossfade*/) {
@@ -73,7 +71,7 @@ Routine H_Combat_SBOP_SkillSecond::DelayShake() {
 void H_Combat_SBOP_SkillSecond::Hit(EntityBase& target, const Vec3& hit_pos,
                                     bool isEnterCollision) {
   Strike(target, hit_pos, isEnterCollision, false);
-  KnockbackSkill_SO::Fling(*this, target, isEnterCollision, kFlingForce);
+  KnockbackSkill_SO::Fling(*this, target, isEnterCollision, base_knocback_force);
 }
 
 void H_Combat_SBOP_SkillSecond::FullEndSkill() {

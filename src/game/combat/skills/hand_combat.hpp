@@ -18,7 +18,8 @@ class H_Combat_SBOP_NormalAttack final : public ComboPart {
 // The tackle: a crouch, then a charge that flings whoever is in the way.
 class H_Combat_SBOP_SkillFirst final : public LungePart {
  public:
-  H_Combat_SBOP_SkillFirst() : LungePart(DamageSide::Right, 200.0F) {}
+  H_Combat_SBOP_SkillFirst()
+      : LungePart(DamageSide::Right, /*force=*/200.0F, /*knockback=*/75.0F) {}
 
  private:
   void PlayAnimation(bool isCrossfade) override;
@@ -32,7 +33,7 @@ class H_Combat_SBOP_SkillFirst final : public LungePart {
 // The ground smash, which flings everyone around.
 class H_Combat_SBOP_SkillSecond final : public SkillBaseObjectPart {
  public:
-  H_Combat_SBOP_SkillSecond() : SkillBaseObjectPart(DamageSide::Left) {}
+  H_Combat_SBOP_SkillSecond() : SkillBaseObjectPart(DamageSide::Left, /*knockback=*/75.0F) {}
 
  private:
   void PlayAnimation(bool isCrossfade) override;

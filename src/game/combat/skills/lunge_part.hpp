@@ -15,7 +15,8 @@ class LungePart : public SkillBaseObjectPart {
   Vec3 vertical_speed{0.0F};
 
  protected:
-  LungePart(DamageSide side, float force) : SkillBaseObjectPart(side), dash_force(force) {}
+  LungePart(DamageSide side, float force, float knockback = 0.0F)
+      : SkillBaseObjectPart(side, knockback), dash_force(force) {}
 
   // Faces `direction` and pushes off along it, with an impulse that dies away in `seconds`.
   void StartLunge(const Vec3& direction, float seconds);

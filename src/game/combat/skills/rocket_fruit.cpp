@@ -15,8 +15,6 @@ namespace fist {
 constexpr int kAnimation = 0;
 constexpr int kVoice = 20;
 constexpr int kHitSound = 5;
-constexpr float kEffectSeconds = 0.1F;
-constexpr float kForce = 40.0F;
 }  // namespace fist
 
 namespace strike {
@@ -28,7 +26,6 @@ constexpr float kFirstStepMetres = 0.2F;
 constexpr int kSteps = 5;
 constexpr float kStepMetres = 3.0F;
 constexpr float kStepInterval = 0.3F;
-constexpr float kForce = 200.0F;
 }  // namespace strike
 
 namespace crash {
@@ -43,7 +40,6 @@ constexpr float kLeapTick = 0.1F;
 constexpr Vec3 kLeapRise{0.0F, 2.0F, 0.0F};
 constexpr float kEffectSeconds = 1.4F;
 constexpr float kShockSeconds = 0.2F;
-constexpr float kForce = 300.0F;
 }  // namespace crash
 
 }  // namespace
@@ -54,8 +50,6 @@ void F_Rocket_SBOP_NormalAttack::PlayAnimation(bool /*isCrossfade*/) {
   PlayVoice(fist::kVoice);
   PlayKitAnimation(fist::kAnimation);
 }
-
-void F_Rocket_SBOP_NormalAttack::PlayParticle() { ShowEffectAfter(fist::kEffectSeconds); }
 
 void F_Rocket_SBOP_NormalAttack::UseSkill() {
   FaceAim();
@@ -71,8 +65,8 @@ void F_Rocket_SBOP_NormalAttack::Hit(EntityBase& target, const Vec3& hit_pos,
                                      bool isEnterCollision) {
   PlayHitSound(fist::kHitSound, transform().position());
   Strike(target, hit_pos, isEnterCollision, true);
-  KnockbackSkill_SO::KnockbackTarget(*this, target, true, isEnterCollision, fist::kForce, false,
-                                     true, MyForceMode::ParabolForce);
+  KnockbackSkill_SO::KnockbackTarget(*this, target, true, isEnterCollision, base_knocback_force,
+                                     false, true, MyForceMode::ParabolForce);
 }
 
 // The air strike.
@@ -119,7 +113,7 @@ void F_Rocket_SBOP_SkillFirst::Return() {
 
 void F_Rocket_SBOP_SkillFirst::Hit(EntityBase& target, const Vec3& hit_pos, bool isEnterCollision) {
   Strike(target, hit_pos, isEnterCollision, true);
-  KnockbackSkill_SO::Lift(*this, target, isEnterCollision, strike::kForce);
+  KnockbackSkill_SO::Lift(*this, target, isEnterCollision, base_knocback_force);
 }
 
 void F_Rocket_SBOP_SkillFirst::ResetSkill() {
@@ -164,10 +158,10 @@ Routine F_Rocket_SBOP_SkillSecond::CountPhase1Time() {
 }
 
 void F_Rocket_SBOP_SkillSecond::DuringSkill(float deltaTime) {
-  if (skill_timer >= crash::kCrouchSeconds) EndingSkill(deltaTime);
+  if (skill_timer >= crash::kCrouchSeconds) RunningSkill(deltaTime);
 }
 
-void F_Rocket_SBOP_SkillSecond::EndingSkill(float deltaTime) {
+void F_Rocket_SBOP_SkillSecond::RunningSkill(float deltaTime) {
   if (stage_ == Stage::kSlam && (owner().basicBehavior->isGrounded || owner().InWater)) {
     CancelOrDoneSkill();
     return;
@@ -184,7 +178,7 @@ void F_Rocket_SBOP_SkillSecond::EndingSkill(float deltaTime) {
 void F_Rocket_SBOP_SkillSecond::Hit(EntityBase& target, const Vec3& hit_pos,
                                     bool isEnterCollision) {
   Strike(target, hit_pos, isEnterCollision, false);
-  KnockbackSkill_SO::Lift(*this, target, isEnterCollision, crash::kForce);
+  KnockbackSkill_SO::Lift(*this, target, isEnterCollision, base_knocback_force);
 }
 
 void F_Rocket_SBOP_SkillSecond::FullEndSkill() {

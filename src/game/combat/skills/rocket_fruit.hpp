@@ -12,13 +12,18 @@ class ParticleSystem;
 // The rocket fist: it flies at the locked target, and is back as soon as it has hit.
 class F_Rocket_SBOP_NormalAttack final : public ThrownPart, public ILockOnReceiver {
  public:
-  F_Rocket_SBOP_NormalAttack() : ThrownPart(DamageSide::Right, 50.0F, 0.1F, {0.0F, 1.4F, 0.0F}) {}
+  F_Rocket_SBOP_NormalAttack()
+      : ThrownPart({.side = DamageSide::Right,
+                    .speed = 50.0F,
+                    .knockback = 40.0F,
+                    .launch_delay = 0.1F,
+                    .effect_delay = 0.1F,
+                    .home = {0.0F, 1.4F, 0.0F}}) {}
 
   void CallBackLockOn(const Vec3& direction) override;
 
  private:
   void PlayAnimation(bool isCrossfade) override;
-  void PlayParticle() override;
   void UseSkill() override;
   void Hit(EntityBase& target, const Vec3& hit_pos, bool isEnterCollision) override;
 };
@@ -26,7 +31,7 @@ class F_Rocket_SBOP_NormalAttack final : public ThrownPart, public ILockOnReceiv
 // The air strike: five blasts that walk away along the aim, whatever their caller does next.
 class F_Rocket_SBOP_SkillFirst final : public SkillBaseObjectPart {
  public:
-  F_Rocket_SBOP_SkillFirst() : SkillBaseObjectPart(DamageSide::Right) {}
+  F_Rocket_SBOP_SkillFirst() : SkillBaseObjectPart(DamageSide::Right, /*knockback=*/200.0F) {}
 
  private:
   void PlayAnimation(bool isCrossfade) override;
@@ -44,7 +49,8 @@ class F_Rocket_SBOP_SkillFirst final : public SkillBaseObjectPart {
 // The rocket crash: a leap, a dive, and a shock where it lands.
 class F_Rocket_SBOP_SkillSecond final : public LungePart {
  public:
-  F_Rocket_SBOP_SkillSecond() : LungePart(DamageSide::Right, 500.0F) {}
+  F_Rocket_SBOP_SkillSecond()
+      : LungePart(DamageSide::Right, /*force=*/500.0F, /*knockback=*/300.0F) {}
 
   // Burns for the whole flight; and stays in the world where it lands.
   ParticleSystem* jet_particle = nullptr;
@@ -57,10 +63,11 @@ class F_Rocket_SBOP_SkillSecond final : public LungePart {
   void PlayParticle() override;
   void UseSkill() override;
   void DuringSkill(float deltaTime) override;
-  void EndingSkill(float deltaTime) override;
+  void EndingSkill(float deltaTime) override { RunningSkill(deltaTime); }
   void Hit(EntityBase& target, const Vec3& hit_pos, bool isEnterCollision) override;
   void FullEndSkill() override;
   void ResetSkill() override;
+  void RunningSkill(float deltaTime);
   Routine PlayLaterAnimations();
   Routine CountPhase1Time();
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/scene/world.hpp"
 
@@ -15,6 +17,17 @@ namespace ui {
 class Text;
 struct Sprite;
 }  // namespace ui
+
+// The verbs that skills are made of: see `game/combat/effects/`.
+enum class SkillType {
+  kDamage,
+  kDamagePerSecond,
+  kKnockback,
+  kMoving,
+  kThrowing,
+  kCarrying,
+  kStun
+};
 
 enum class HitboxType { None, Box, Sphere, Capsule };
 enum class CapsuleAxis { X_Axis, Y_Axis, Z_Axis };
@@ -80,6 +93,10 @@ class SkillBase {
   float blend_out_time = 0.0F;
 
   Prefab<SkillBaseObjectPart> skill_holding_object;
+  std::vector<SkillType> skill_types;
+
+  // The effects that its kind uses.
+  std::span<const SkillType> GetSkillTypes() const { return skill_types; }
 
   // Makes `entity` a part for this skill. All but the entity may be null.
   SkillBaseObjectPart& InitSkillObject(EntityBase& entity, JoystickBase* skillJoystick,

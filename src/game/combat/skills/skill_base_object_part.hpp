@@ -47,6 +47,8 @@ class SkillBaseObjectPart : public Component {
   // The hand that strikes.
   DamageSide current_damage_side = DamageSide::None;
 
+  // Of the knockback that its kind deals, besides the one that comes with damage.
+  float base_knocback_force = 0.0F;
   int mana_cost = 0;
   float cooldown_timer = 0.0F;
   // Set by the button that shows this part: it may write the countdown, and hide it when over.
@@ -72,8 +74,11 @@ class SkillBaseObjectPart : public Component {
   bool IsCanRotateWhenSkill() const { return skill().isCanRotateWhenSkill; }
   bool IsJustCancelAnim() const { return isCancelAnim; }
   float GetRemainingFullEndTime() const { return skill().animation_fullEnd_time - skill_timer; }
+  // Whether the time of its hitbox is over.
+  bool HasStruck() const;
   // A part that is done ignores hits, and its damage streams end.
   bool GetIsSkillDone() const;
+  void SetManaCost(int cost) { mana_cost = cost; }
   // Whether the cooldown is over; and whether the mana suffices too.
   bool CheckCD() const { return cooldown_timer <= 0.0F; }
   bool CheckCDandMana() const;
@@ -105,7 +110,8 @@ class SkillBaseObjectPart : public Component {
   static constexpr int kNoSound = -1;
 
   // `side` is the hand that strikes, for a kind that always uses the same.
-  explicit SkillBaseObjectPart(DamageSide side = DamageSide::None) : current_damage_side(side) {}
+  explicit SkillBaseObjectPart(DamageSide side = DamageSide::None, float knockback = 0.0F)
+      : current_damage_side(side), base_knocback_force(knockback) {}
 
   // Hooks. Overrides of the last three call the base first.
 
@@ -192,7 +198,7 @@ class SkillBaseObjectPart : public Component {
   void DrawCooldown();
   Routine CooldownTimer();
   Routine DelayStartHitbox();
-  Routine HoldHitboxOn(float seconds);
+  Routine DelayDisableHitbox(float seconds);
   Routine DelayEffect(float seconds, int voice);
 
   PlayerCharacter* player_ = nullptr;

@@ -26,6 +26,10 @@ void SkillBaseObjectPart::DisableHitbox() {
   hitbox_collider_->SetEnabled(false);
 }
 
+bool SkillBaseObjectPart::HasStruck() const {
+  return !delayStartHitboxRoutine_.running() && !delayDisableHitboxRoutine_.running();
+}
+
 void SkillBaseObjectPart::InstantDisableHitBox() {
   delayStartHitboxRoutine_.Stop();
   if (!delayDisableHitboxRoutine_.running()) return;
@@ -38,18 +42,19 @@ Routine SkillBaseObjectPart::DelayStartHitbox() {
   delayDisableHitboxRoutine_.Stop();
   DisableHitbox();
   co_await Seconds(skill().delay_start_useskill_time);
+  EnableHitbox();
   const float whole_run = skill().animation_fullEnd_time + skill().more_time_during_skill;
   delayDisableHitboxRoutine_ = StartRoutine(
-      HoldHitboxOn(skill().hitbox_end_time > 0.0F ? skill().hitbox_end_time : whole_run));
+      DelayDisableHitbox(skill().hitbox_end_time > 0.0F ? skill().hitbox_end_time : whole_run));
 }
 
 void SkillBaseObjectPart::ShortTimeHitbox(float short_time) {
   short_hitbox_routine_.Stop();
-  short_hitbox_routine_ = StartRoutine(HoldHitboxOn(short_time));
+  EnableHitbox();
+  short_hitbox_routine_ = StartRoutine(DelayDisableHitbox(short_time));
 }
 
-Routine SkillBaseObjectPart::HoldHitboxOn(float seconds) {
-  EnableHitbox();
+Routine SkillBaseObjectPart::DelayDisableHitbox(float seconds) {
   co_await Seconds(seconds);
   DisableHitbox();
 }

@@ -27,13 +27,13 @@ void SpinPart::UseSkill() {
 }
 
 void SpinPart::DuringSkill(float deltaTime) {
-  targets_after_hit_.Lift(*this, lift_force);
+  targets_after_hit_.Lift(*this, base_knocback_force);
   TurnTowardAim();
   if (dashes()) Advance(deltaTime, true);
 }
 
 void SpinPart::Hit(EntityBase& target, const Vec3& /*hit_pos*/, bool isEnterCollision) {
-  if (lift_force > 0.0F) targets_after_hit_.Add(target);
+  if (base_knocback_force > 0.0F) targets_after_hit_.Add(target);
   StrikeOverTime(target, isEnterCollision, style_.hit_sound, style_.last_hit);
 }
 

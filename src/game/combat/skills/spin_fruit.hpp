@@ -9,10 +9,6 @@ namespace isles {
 
 // What the three have in common. Only the dash has a force, and so goes anywhere.
 class SpinPart : public LungePart {
- public:
-  // Given in every frame to those it has caught; at 0 it catches nobody.
-  float lift_force;
-
  protected:
   struct Style {
     int animation = 0;
@@ -20,14 +16,13 @@ class SpinPart : public LungePart {
     int end_voice = kNoSound;
     int hit_sound = kNoSound;
     float dash_force = 0.0F;
-    float lift_force = 0.0F;
+    // Upward, in every frame, to those it has caught; at 0 it catches nobody.
+    float knockback = 0.0F;
     bool last_hit = false;
   };
 
   explicit SpinPart(const Style& style)
-      : LungePart(DamageSide::Left, style.dash_force),
-        lift_force(style.lift_force),
-        style_(style) {}
+      : LungePart(DamageSide::Left, style.dash_force, style.knockback), style_(style) {}
 
  private:
   bool dashes() const { return style_.dash_force > 0.0F; }
@@ -48,7 +43,7 @@ class SpinPart : public LungePart {
 class F_Spin_SBOP_NormalAttack final : public SpinPart {
  public:
   F_Spin_SBOP_NormalAttack()
-      : SpinPart({.animation = 0, .loop_voice = 25, .hit_sound = 6, .lift_force = 4.5F}) {}
+      : SpinPart({.animation = 0, .loop_voice = 25, .hit_sound = 6, .knockback = 4.5F}) {}
 };
 
 // The spinning dash, which never slows down and never hits a boat.
@@ -60,7 +55,7 @@ class F_Spin_SBOP_SkillFirst final : public SpinPart {
                   .end_voice = 27,
                   .hit_sound = 7,
                   .dash_force = 200.0F,
-                  .lift_force = 5.0F}) {}
+                  .knockback = 5.0F}) {}
 
   bool SkillCall(EntityBase& target, const Vec3& hit_pos, bool isEnterCollision) override;
 };

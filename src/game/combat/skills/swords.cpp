@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kFirstSkillAnimation = 4;
 constexpr int kSecondSkillAnimation = 5;
-constexpr float kEffectSeconds = 0.2F;
 
 namespace dash_slash {
 constexpr int kVoice = 9;
@@ -21,14 +20,11 @@ constexpr float kCutSeconds = 0.15F;
 namespace flying_slash {
 constexpr int kVoice = 11;
 constexpr int kHitSound = 2;
-constexpr float kForce = 200.0F;
 }  // namespace flying_slash
 
 namespace blades {
 constexpr int kVoice = 15;
-constexpr int kThrowVoice = 16;
 constexpr int kHitSound = 3;
-constexpr float kFlingForce = 75.0F;
 }  // namespace blades
 
 namespace whirlwind {
@@ -36,6 +32,7 @@ constexpr int kVoice = 17;
 constexpr int kEndVoice = 18;
 constexpr int kLoopVoice = 19;
 constexpr int kHitSound = 4;
+constexpr float kEffectSeconds = 0.2F;
 }  // namespace whirlwind
 
 }  // namespace
@@ -74,8 +71,6 @@ void S_Cutlass_SBOP_SkillSecond::PlayAnimation(bool /*isCrossfade*/) {
   PlayKitAnimation(kSecondSkillAnimation);
 }
 
-void S_Cutlass_SBOP_SkillSecond::PlayParticle() { ShowEffectAfter(kEffectSeconds); }
-
 void S_Cutlass_SBOP_SkillSecond::UseSkill() {
   FaceAim();
   Launch(owner().transform().forward());
@@ -85,7 +80,7 @@ void S_Cutlass_SBOP_SkillSecond::Hit(EntityBase& target, const Vec3& hit_pos,
                                      bool isEnterCollision) {
   PlayHitSound(flying_slash::kHitSound, transform().position());
   Strike(target, hit_pos, isEnterCollision, true);
-  KnockbackSkill_SO::KnockbackTarget(*this, target, false, isEnterCollision, flying_slash::kForce,
+  KnockbackSkill_SO::KnockbackTarget(*this, target, false, isEnterCollision, base_knocback_force,
                                      false, false, MyForceMode::OldForce);
 }
 
@@ -94,10 +89,6 @@ void S_Cutlass_SBOP_SkillSecond::Hit(EntityBase& target, const Vec3& hit_pos,
 void S_DualKatana_SBOP_SkillFirst::PlayAnimation(bool /*isCrossfade*/) {
   PlayVoice(blades::kVoice);
   PlayKitAnimation(kFirstSkillAnimation);
-}
-
-void S_DualKatana_SBOP_SkillFirst::PlayParticle() {
-  ShowEffectAfter(kEffectSeconds, blades::kThrowVoice);
 }
 
 void S_DualKatana_SBOP_SkillFirst::UseSkill() {
@@ -132,7 +123,7 @@ void S_DualKatana_SBOP_SkillFirst::ResetSkill() {
 // The landing after the fling is what lets them walk again.
 void S_DualKatana_SBOP_SkillFirst::LetGo() {
   for (EntityBase* target : targets_after_hit_) {
-    KnockbackSkill_SO::Fling(*this, *target, true, blades::kFlingForce);
+    KnockbackSkill_SO::Fling(*this, *target, true, base_knocback_force);
   }
   targets_after_hit_.Clear();
 }
@@ -145,7 +136,7 @@ void S_DualKatana_SBOP_SkillSecond::PlayAnimation(bool /*isCrossfade*/) {
 }
 
 Routine S_DualKatana_SBOP_SkillSecond::DelayParticle() {
-  co_await Seconds(kEffectSeconds);
+  co_await Seconds(whirlwind::kEffectSeconds);
   ShowEffect();
   PlayLoopVoice(whirlwind::kLoopVoice);
 }
@@ -157,7 +148,7 @@ void S_DualKatana_SBOP_SkillSecond::UseSkill() {
 }
 
 void S_DualKatana_SBOP_SkillSecond::DuringSkill(float /*deltaTime*/) {
-  targets_after_hit_.Lift(*this, lift_force);
+  targets_after_hit_.Lift(*this, base_knocback_force);
 }
 
 void S_DualKatana_SBOP_SkillSecond::Hit(EntityBase& target, const Vec3& /*hit_pos*/,

@@ -31,7 +31,7 @@ class S_DualKatana_SBOP_NormalAttack final : public SwordComboPart {
 // The dash slash, which cuts everyone that it passes.
 class S_Cutlass_SBOP_SkillFirst final : public LungePart {
  public:
-  S_Cutlass_SBOP_SkillFirst() : LungePart(DamageSide::Right, 300.0F) {}
+  S_Cutlass_SBOP_SkillFirst() : LungePart(DamageSide::Right, /*force=*/300.0F) {}
 
  private:
   void PlayAnimation(bool isCrossfade) override;
@@ -45,11 +45,11 @@ class S_Cutlass_SBOP_SkillFirst final : public LungePart {
 // The flying slash, which drives back everyone that it meets.
 class S_Cutlass_SBOP_SkillSecond final : public ThrownPart {
  public:
-  S_Cutlass_SBOP_SkillSecond() : ThrownPart(DamageSide::Left, 25.0F, 0.2F) {}
+  S_Cutlass_SBOP_SkillSecond()
+      : ThrownPart({.speed = 25.0F, .knockback = 200.0F, .launch_delay = 0.2F}) {}
 
  private:
   void PlayAnimation(bool isCrossfade) override;
-  void PlayParticle() override;
   void UseSkill() override;
   void Hit(EntityBase& target, const Vec3& hit_pos, bool isEnterCollision) override;
 };
@@ -57,11 +57,15 @@ class S_Cutlass_SBOP_SkillSecond final : public ThrownPart {
 // The thrown blades, which drag along everyone that they meet and fling them at the end.
 class S_DualKatana_SBOP_SkillFirst final : public ThrownPart {
  public:
-  S_DualKatana_SBOP_SkillFirst() : ThrownPart(DamageSide::Left, 20.0F, 0.3F) {}
+  S_DualKatana_SBOP_SkillFirst()
+      : ThrownPart({.speed = 20.0F,
+                    .knockback = 75.0F,
+                    .launch_delay = 0.3F,
+                    .effect_voice = 16,
+                    .throws_weapon = true}) {}
 
  private:
   void PlayAnimation(bool isCrossfade) override;
-  void PlayParticle() override;
   void UseSkill() override;
   void Fly() override;
   void Hit(EntityBase& target, const Vec3& hit_pos, bool isEnterCollision) override;
@@ -75,10 +79,7 @@ class S_DualKatana_SBOP_SkillFirst final : public ThrownPart {
 // The whirlwind, which lifts and grinds everyone around.
 class S_DualKatana_SBOP_SkillSecond final : public SkillBaseObjectPart {
  public:
-  S_DualKatana_SBOP_SkillSecond() : SkillBaseObjectPart(DamageSide::Left) {}
-
-  // Given in every frame.
-  float lift_force = 6.5F;
+  S_DualKatana_SBOP_SkillSecond() : SkillBaseObjectPart(DamageSide::Left, /*knockback=*/6.5F) {}
 
  private:
   void PlayAnimation(bool isCrossfade) override;

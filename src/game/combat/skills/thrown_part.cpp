@@ -1,11 +1,22 @@
 #include "game/combat/skills/thrown_part.hpp"
 
 #include "game/combat/effects/throwing_skill.hpp"
+#include "game/combat/weapons/weapon_object_part.hpp"
 #include "game/entity/entity_base.hpp"
 
 namespace isles {
 
-void ThrownPart::InitSkill() { transform().SetLocalPosition(home_); }
+void ThrownPart::InitSkill() { transform().SetLocalPosition(style_.home); }
+
+void ThrownPart::PlayParticle() {
+  ShowEffectAfter(style_.effect_delay, style_.effect_voice);
+  if (style_.throws_weapon) StartForThisUse(DelayEmptyHands());
+}
+
+Routine ThrownPart::DelayEmptyHands() {
+  co_await Seconds(style_.effect_delay);
+  weapon->SetThrown(true);
+}
 
 Vec3 ThrownPart::LockOnDirection() const {
   const EntityBase* target = LockedTarget();
@@ -22,7 +33,7 @@ void ThrownPart::Launch(const Vec3& direction) {
 }
 
 Routine ThrownPart::DelayRelease() {
-  co_await Seconds(launch_delay_);
+  co_await Seconds(style_.launch_delay);
   is_delay_done_ = true;
   ThrowingObjectSkill_SO::StartThrowingSelf(object());
 }
@@ -51,7 +62,8 @@ void ThrownPart::Return() {
   is_delay_done_ = false;
   InstantDisableHitBox();
   HideEffects();
-  ThrowingObjectSkill_SO::FullEndThrowingSelf(object(), owner().object(), home_);
+  if (style_.throws_weapon) weapon->SetThrown(false);
+  ThrowingObjectSkill_SO::FullEndThrowingSelf(object(), owner().object(), style_.home);
 }
 
 }  // namespace isles

@@ -12,12 +12,24 @@ class ThrownPart : public SkillBaseObjectPart {
   float multiply_speed;
 
  protected:
-  // `home` is its place on the owner.
-  ThrownPart(DamageSide side, float speed, float launch_delay, const Vec3& home = {})
-      : SkillBaseObjectPart(side),
-        multiply_speed(speed),
-        launch_delay_(launch_delay),
-        home_(home) {}
+  struct Style {
+    DamageSide side = DamageSide::Left;
+    float speed = 0.0F;
+    float knockback = 0.0F;
+    float launch_delay = 0.0F;
+    // When its effect shows, and with what sound.
+    float effect_delay = 0.2F;
+    int effect_voice = kNoSound;
+    // The effect is the weapon itself, so the hands are empty while it shows.
+    bool throws_weapon = false;
+    // Its place on the owner.
+    Vec3 home{0.0F};
+  };
+
+  explicit ThrownPart(const Style& style)
+      : SkillBaseObjectPart(style.side, style.knockback),
+        multiply_speed(style.speed),
+        style_(style) {}
 
   // Toward the locked target if there is one, else the way the owner faces.
   Vec3 LockOnDirection() const;
@@ -26,17 +38,18 @@ class ThrownPart : public SkillBaseObjectPart {
   virtual void Fly();
 
   void InitSkill() override;
+  void PlayParticle() override;
   void DuringSkill(float deltaTime) override;
   void MoreTimeDuring() override;
   void FullEndMoreTimeDuring() override;
   void ResetSkill() override;
 
  private:
+  Routine DelayEmptyHands();
   Routine DelayRelease();
   void Return();
 
-  float launch_delay_;
-  Vec3 home_;
+  Style style_;
   Vec3 velocity_throw_{0.0F};
   bool is_delay_done_ = false;
 };

@@ -12,18 +12,16 @@ void DontDestroyPlayerWeaponBag::OnCreate() {
     instance = this;
     object().KeepAcrossScenes();
   }
-  for (WeaponObjectPart* weapon : ListPlayerWeapon) {
-    PlayerWeaponDict[weapon->weaponBase->weapon_ui_so->unique_item_id] = weapon;
-  }
+}
+
+void DontDestroyPlayerWeaponBag::Register(WeaponObjectPart& weapon) {
+  PlayerWeaponDict[weapon.weaponBase->weapon_ui_so->unique_item_id] = &weapon;
 }
 
 WeaponObjectPart* DontDestroyPlayerWeaponBag::GetWeaponObjectPart(
     std::string_view weapon_unique_name_id) const {
-  // Not the dictionary: the shop asks while the scene is being built.
-  for (WeaponObjectPart* weapon : ListPlayerWeapon) {
-    if (weapon->weaponBase->weapon_ui_so->unique_item_id == weapon_unique_name_id) return weapon;
-  }
-  return nullptr;
+  const auto found = PlayerWeaponDict.find(weapon_unique_name_id);
+  return found != PlayerWeaponDict.end() ? found->second : nullptr;
 }
 
 }  // namespace isles

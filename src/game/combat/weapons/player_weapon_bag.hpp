@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/scene/component.hpp"
 
@@ -17,10 +16,10 @@ class DontDestroyPlayerWeaponBag final : public Component {
  public:
   static inline Ref<DontDestroyPlayerWeaponBag> instance;
 
-  std::vector<WeaponObjectPart*> ListPlayerWeapon;
-  // Filled at creation.
   std::map<std::string, WeaponObjectPart*, std::less<>> PlayerWeaponDict;
 
+  // In place of any other with its id.
+  void Register(WeaponObjectPart& weapon);
   // Null for an id that is not a weapon's.
   WeaponObjectPart* GetWeaponObjectPart(std::string_view weapon_unique_name_id) const;
 

@@ -89,7 +89,7 @@ void WeaponBase::InitAndAddToList(WeaponObjectPart& weapon_object,
     } else {
       part = &skills[i]->InitSkillObject(*weapon_object.entity, nullptr, nullptr, nullptr,
                                          &weapon_object);
-      part->mana_cost = 0;
+      part->SetManaCost(0);
     }
     weapon_object.Weapon_Skill_SO_List[i] = skills[i];
     weapon_object.Weapon_Skill_SKOP_List[i] = part;
@@ -108,7 +108,7 @@ void WeaponBase::HoldWeapon(WeaponObjectPart& weapon_object, const SkillButtons&
   weapon_object.entity->Entity_weaponHolding = &weapon_object;
   SetSkillSet(weapon_object, buttons);
   SwitchController(weapon_object, unique_animatorController);
-  MoveModel(weapon_object, true, time_delay);
+  MoveModel(weapon_object, &WeaponBase::HoldWeaponObject, time_delay);
 }
 
 void WeaponBase::UnholdWeapon(WeaponObjectPart& weapon_object, const SkillButtons& buttons,
@@ -116,7 +116,7 @@ void WeaponBase::UnholdWeapon(WeaponObjectPart& weapon_object, const SkillButton
   weapon_object.entity->Entity_weaponHolding = nullptr;
   UnsetSkillSet(buttons);
   SwitchController(weapon_object, nullptr);
-  MoveModel(weapon_object, false, time_delay);
+  MoveModel(weapon_object, &WeaponBase::UnholdWeaponObject, time_delay);
 }
 
 void WeaponBase::SetSkillSet(WeaponObjectPart& weapon_object, const SkillButtons& buttons) const {
@@ -132,25 +132,41 @@ void WeaponBase::UnsetSkillSet(const SkillButtons& buttons) {
   }
 }
 
-void WeaponBase::MoveModel(WeaponObjectPart& weapon_object, bool to_hand, float time_delay) const {
-  weapon_object.move_model_routine.Stop();
-  if (time_delay > 0.0F || (to_hand && hold_delay > 0.0F)) {
-    weapon_object.move_model_routine =
-        weapon_object.StartRoutine(RoutineMoveModel(&weapon_object, to_hand, time_delay));
+void WeaponBase::HoldWeaponObject(WeaponObjectPart& weapon_object) const {
+  if (hold_delay > 0.0F) {
+    weapon_object.move_model_routine = weapon_object.StartRoutine(ReachFor(&weapon_object));
   } else {
-    HangModels(weapon_object, to_hand);
+    HangModels(weapon_object, true);
   }
 }
 
-Routine WeaponBase::RoutineMoveModel(WeaponObjectPart* weapon_object, bool to_hand,
-                                     float time_delay) const {
+Routine WeaponBase::ReachFor(WeaponObjectPart* weapon_object) const {
+  co_await Seconds(hold_delay);
+  HangModels(*weapon_object, true);
+}
+
+void WeaponBase::UnholdWeaponObject(WeaponObjectPart& weapon_object) const {
+  HangModels(weapon_object, false);
+}
+
+void WeaponBase::MoveModel(WeaponObjectPart& weapon_object, Move move, float time_delay) const {
+  weapon_object.move_model_routine.Stop();
+  if (time_delay > 0.0F) {
+    weapon_object.move_model_routine =
+        weapon_object.StartRoutine(DelayMoveModel(&weapon_object, move, time_delay));
+  } else {
+    (this->*move)(weapon_object);
+  }
+}
+
+Routine WeaponBase::DelayMoveModel(WeaponObjectPart* weapon_object, Move move,
+                                   float time_delay) const {
   const MoveBehaviour& movement = *weapon_object->entity->moveBehaviour;
   for (float waited = 0.0F; waited < time_delay && movement.speed <= 0.0F;) {
     co_await Seconds(kDelayTickSeconds);
     waited += kDelayTickSeconds;
   }
-  if (to_hand && hold_delay > 0.0F) co_await Seconds(hold_delay);
-  HangModels(*weapon_object, to_hand);
+  (this->*move)(*weapon_object);
 }
 
 void WeaponBase::HangModels(const WeaponObjectPart& weapon_object, bool in_hand) const {
@@ -160,7 +176,7 @@ void WeaponBase::HangModels(const WeaponObjectPart& weapon_object, bool in_hand)
 
 void WeaponBase::EquipWeapon(WeaponObjectPart& weapon_object) const {
   ShowModels(weapon_object, true);
-  MoveModel(weapon_object, false, kAtOnce);
+  MoveModel(weapon_object, &WeaponBase::UnholdWeaponObject, kAtOnce);
 }
 
 void WeaponBase::UnequipWeapon(WeaponObjectPart& weapon_object) {

@@ -94,11 +94,17 @@ class WeaponBase {
   void SetNormalAttackAnimationFullEndTime(float new_end_time);
 
  private:
+  using Move = void (WeaponBase::*)(WeaponObjectPart&) const;
+
   void SetSkillSet(WeaponObjectPart& weapon_object, const SkillButtons& buttons) const;
   static void UnsetSkillSet(const SkillButtons& buttons);
   void HangModels(const WeaponObjectPart& weapon_object, bool in_hand) const;
-  void MoveModel(WeaponObjectPart& weapon_object, bool to_hand, float time_delay) const;
-  Routine RoutineMoveModel(WeaponObjectPart* weapon_object, bool to_hand, float time_delay) const;
+  void HoldWeaponObject(WeaponObjectPart& weapon_object) const;
+  void UnholdWeaponObject(WeaponObjectPart& weapon_object) const;
+  Routine ReachFor(WeaponObjectPart* weapon_object) const;
+  // One of those two, in place of any that is still pending.
+  void MoveModel(WeaponObjectPart& weapon_object, Move move, float time_delay) const;
+  Routine DelayMoveModel(WeaponObjectPart* weapon_object, Move move, float time_delay) const;
 };
 
 }  // namespace isles

@@ -20,9 +20,25 @@ int ExpToLeave(int level) { return ToInt(std::pow(static_cast<float>(level), 2.2
 
 void WeaponObjectPart::OnStart() {
   WeaponBase::BaseAwake(*entity, *this);
-  weaponBase->InitAndAddToList(*this, is_player_weapon ? skillbtns->buttons() : SkillButtons{});
-  if (is_player_weapon) weaponMasteryLevelCurrent_ = std::max(weaponMasteryLevelCurrent_, 1);
+  InitWeapon();
+  SetDefaultValue();
   UpdateCurrentValue();
+}
+
+void WeaponObjectPart::InitWeapon() {
+  weaponBase->InitAndAddToList(*this, is_player_weapon ? skillbtns->buttons() : SkillButtons{});
+}
+
+void WeaponObjectPart::SetDefaultValue() {
+  if (is_player_weapon) weaponMasteryLevelCurrent_ = std::max(weaponMasteryLevelCurrent_, 1);
+}
+
+void WeaponObjectPart::SetThrown(bool thrown) const {
+  for (const Object* model : {weaponModel, SubWeaponTransform}) {
+    if (model == nullptr) continue;
+    // Not the model itself, which shows whether the weapon is equipped.
+    for (Object* piece : model->children()) piece->SetActive(!thrown);
+  }
 }
 
 void WeaponObjectPart::Initiate() {

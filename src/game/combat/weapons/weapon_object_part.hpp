@@ -46,6 +46,8 @@ class WeaponObjectPart final : public Component {
   int WeaponExpNextLevel() const { return weaponCurrentNextLevelExp_; }
 
   void Initiate();
+  // Its models are out of sight while a skill shows them flying.
+  void SetThrown(bool thrown) const;
   // Works out a player's weapon's damage and next level anew.
   void UpdateCurrentValue();
   void SetEnemyWeaponDamage(int damage) { weaponCurrentDamage = damage; }
@@ -58,6 +60,8 @@ class WeaponObjectPart final : public Component {
 
  private:
   void OnStart() override;
+  void InitWeapon();
+  void SetDefaultValue();
   void SetValueAffectAttribute();
   void MasteryLevelUp();
 
