@@ -1,5 +1,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text_input.hpp"
+#include "game/camera/select_and_lock_target.hpp"
 #include "game/cheats/creative_build.hpp"
 #include "game/player/player_character.hpp"
 #include "game/player/player_exp_manager.hpp"
@@ -52,6 +53,17 @@ TEST_F(CheatTest, NoNumberSpoilsTheSave) {
     EXPECT_EQ(State().player.gold, before.gold);
     EXPECT_EQ(State().player.stat_points, before.stat_points);
   }
+}
+
+TEST_F(CheatTest, TheSearchRangeLiesRoundTheEnemyThatIsAttacked) {
+  StartGame(R"({"build": {"ad_disable": true, "isVisualSearchRange": true}})");
+  Approach("enemy");
+  Press("normal_attack");
+  const SelectAndLockTarget& locks = The<SelectAndLockTarget>();
+  ASSERT_NE(locks.soft_targeted_entity, nullptr);
+  EXPECT_TRUE(locks.visualizeSearchBox->active());
+  EXPECT_EQ(locks.visualizeSearchBox->parent(), &locks.soft_targeted_entity->object());
+  EXPECT_GT(locks.visualizeSearchBox->transform().scale().x, 4);
 }
 
 TEST_F(CheatTest, AHiddenHudStillWorksAndComesBackAsItWas) {

@@ -9,6 +9,7 @@
 #include "engine/camera/camera_brain.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/canvas.hpp"
 #include "game/analytics/track_design.hpp"
 #include "game/camera/camera_rotation_zone.hpp"
 #include "game/camera/camera_touching_raycast_update.hpp"
@@ -52,6 +53,18 @@ ui::RectTransform& AddLockIcon(World& world, std::string_view sprite, float size
   return icon.rect();
 }
 
+// A hidden ring on the ground, one metre across.
+Object& AddSearchRange(Object& rig) {
+  constexpr float kUnitsPerMetre = 100.0F;
+  Object& range = rig.AddChild("search range");
+  auto& canvas = ui::AddWorldCanvas(range, "ring", Vec2(kUnitsPerMetre), 1.0F / kUnitsPerMetre);
+  canvas.depth_test = false;
+  canvas.transform().SetLocalEuler({90.0F, 0.0F, 0.0F});
+  widgets::AddPicture(canvas.object(), "ring").color = Rgb(0xFF4030, 0.35F);
+  range.SetActive(false);
+  return range;
+}
+
 }  // namespace
 
 void BuildCameraRig(PlayerCharacter& player, VariableJoystick& move_stick, InteractZone& zone) {
@@ -80,8 +93,7 @@ void BuildCameraRig(PlayerCharacter& player, VariableJoystick& move_stick, Inter
   hub.combat_dual_cameras = {&AddCombatCamera(hub, data), &AddCombatCamera(hub, data)};
   hub.hardLock = &AddLockIcon(world, "lock_hard", kHardLockSize);
   hub.softLock = &AddLockIcon(world, "lock_soft", kSoftLockSize);
-  hub.visualizeSearchBox = &rig.AddChild("search range");
-  hub.visualizeSearchBox->SetActive(false);
+  hub.visualizeSearchBox = &AddSearchRange(rig);
 }
 
 }  // namespace isles

@@ -96,7 +96,8 @@ void AddTree(EnemyBase& enemy, const EnemyKind& kind, const PatrolPointRandom& p
   const DataNode tuning = kind.data["tree"];
   tuning.AllowOnly(
       {"SearchRange", "NearRange", "AttackRange", "RunSpeed", "Blows", "SpecialRange"});
-  for (const char* name : {"SearchRange", "NearRange", "AttackRange", "RunSpeed"}) {
+  *tree.GetVariable<float>("Search Distance") = tuning["SearchRange"].Within(0.0F, 100.0F);
+  for (const char* name : {"NearRange", "AttackRange", "RunSpeed"}) {
     *tree.GetVariable<float>(name) = tuning[name].Within(0.0F, 100.0F);
   }
   *tree.GetVariable<int>("Blows") = tuning["Blows"].Or(1);
