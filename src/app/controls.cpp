@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/rect_transform.hpp"
 #include "game/analytics/track_design.hpp"
 #include "game/controls/joystick.hpp"
 
@@ -31,6 +32,8 @@ const Control* FindControl(const std::vector<Control>& controls, std::string_vie
   const auto found = std::ranges::find(controls, name, &Control::name);
   return found != controls.end() ? &*found : nullptr;
 }
+
+Vec2 MiddleOf(const Object& part) { return part.Get<ui::RectTransform>().ScreenRect().center(); }
 
 float StickReach(const Control& stick) {
   const auto* joystick = stick.object->Find<Joystick>();

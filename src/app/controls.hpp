@@ -21,6 +21,9 @@ std::vector<Control> ListControls(World& world);
 // The first of that name, or null.
 const Control* FindControl(const std::vector<Control>& controls, std::string_view name);
 
+// Where a part of a screen is, whether or not something covers it.
+Vec2 MiddleOf(const Object& part);
+
 // How far from where it came down a finger pushes this stick or slider fully over, in pixels.
 float StickReach(const Control& stick);
 

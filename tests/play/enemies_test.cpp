@@ -143,6 +143,19 @@ TEST_F(EnemyTest, GivesUpOnAPlayerWhoIsGoneAndGoesHomeWhole) {
   EXPECT_LT(FromHome(enemy), 4.5F);
 }
 
+TEST_F(EnemyTest, ABossThatIsDodgedHealsOnlyOnceItHasGivenUp) {
+  EnemyBase& boss = Meet("enemy_jungle_0003");
+  ASSERT_TRUE(WaitForSkill(boss, 0));
+  boss.ChangeCurrentHP(player, -100);
+  boss.weapon_object->SetEnemyWeaponDamage(0);
+  game().StepSeconds(8);
+  ASSERT_FALSE(boss.isInCombat);
+  EXPECT_EQ(boss.CurrentHP(), boss.MaxHP() - 100);
+
+  Approach("quest_giver", 1);
+  EXPECT_TRUE(game().StepUntil([&] { return boss.CurrentHP() == boss.MaxHP(); }, 5));
+}
+
 TEST_F(EnemyTest, TheLeashFetchesHomeOneThatChasesBeyondFiftyMetres) {
   EnemyBase& enemy = Meet("enemy_pirate_0001");
   const Vec3 far_away = Approach("item_seller").position * Vec3(0, 1, 1) + Vec3(-4, 0, -8);

@@ -50,14 +50,6 @@ std::optional<GameState::Quest> ReadQuest(const QuestTracker& tracker) {
                           .total = quest->kill_total_count};
 }
 
-int NearestIsland(World& world, const Vec3& position) {
-  const auto& islands = world.Get<Islands>().all;
-  const auto distance = [&position](const Island& island) {
-    return glm::distance(island.Place("spawn").transform().position(), position);
-  };
-  return static_cast<int>(std::ranges::min_element(islands, {}, distance) - islands.begin());
-}
-
 std::optional<Vec2> ScreenPointOf(Object& object) {
   constexpr Vec3 kAboveItsFeet{0.0F, 0.8F, 0.0F};
   World& world = object.world();
@@ -100,6 +92,14 @@ void ListAll(World& world, const std::string& kind, std::vector<GameState::Entit
 }
 
 }  // namespace
+
+int NearestIsland(World& world, const Vec3& position) {
+  const auto& islands = world.Get<Islands>().all;
+  const auto distance = [&position](const Island& island) {
+    return glm::distance(island.Place("spawn").transform().position(), position);
+  };
+  return static_cast<int>(std::ranges::min_element(islands, {}, distance) - islands.begin());
+}
 
 GameState ReadGameState(World& world) {
   GameState state{.scene = world.Get<SceneLoader>().current()};

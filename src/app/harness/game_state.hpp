@@ -67,6 +67,9 @@ struct GameState {
   std::vector<Entity> entities;
 };
 
+// Its order, from 0.
+int NearestIsland(World& world, const Vec3& position);
+
 // It walks the whole scene: too slow for every frame.
 GameState ReadGameState(World& world);
 

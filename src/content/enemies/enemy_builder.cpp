@@ -94,10 +94,10 @@ void AddTree(EnemyBase& enemy, const EnemyKind& kind, const PatrolPointRandom& p
   *tree.GetVariable<std::vector<Ref<Object>>>("Waypoints") = {patrol.patrol_1, patrol.patrol_2};
 
   const DataNode tuning = kind.data["tree"];
-  tuning.AllowOnly(
-      {"SearchRange", "NearRange", "AttackRange", "RunSpeed", "Blows", "SpecialRange"});
+  tuning.AllowOnly({"SearchRange", "NearRange", "ChaseRange", "AttackRange", "RunSpeed", "Blows",
+                    "SpecialRange"});
   *tree.GetVariable<float>("Search Distance") = tuning["SearchRange"].Within(0.0F, 100.0F);
-  for (const char* name : {"NearRange", "AttackRange", "RunSpeed"}) {
+  for (const char* name : {"NearRange", "ChaseRange", "AttackRange", "RunSpeed"}) {
     *tree.GetVariable<float>(name) = tuning[name].Within(0.0F, 100.0F);
   }
   *tree.GetVariable<int>("Blows") = tuning["Blows"].Or(1);

@@ -163,7 +163,8 @@ Routine EntityBase::RestoreManaHealthRoutine() {
       const bool more_health = RestoreHealthPerSecond(1);
       const bool more_mana = RestoreManaPerSecond(1);
       more = !isInCombat && (more_health || more_mana);
-    } else {
+    } else if (!IsBoss || !IsTargetingPlayer) {
+      // A boss waits until it has given up, or dodging it for three seconds would undo the fight.
       more = RestoreHealthPerSecond(not_player_restore_heal_);
     }
     co_await Seconds(kRestoreTickSeconds);
