@@ -13,7 +13,7 @@ namespace isles {
 class FightTest : public PlayTest {
  protected:
   static constexpr int kSturdy = 100'000;
-  static constexpr int kMaster = 20;
+  static constexpr int kMaster = 30;
 
   // Takes every enemy away, to be brought back by `Dummy`.
   void EnterArena(std::string_view settings = kNoAds);

@@ -15,7 +15,9 @@ constexpr float kStreamingSeconds = 2.0F;
 constexpr int kFramesBetweenPresses = 12;
 constexpr int kFinger = 0;
 
-PlayerCharacter& ThePlayer(app::Harness& game) { return *game.world().FindFirst<PlayerCharacter>(); }
+PlayerCharacter& ThePlayer(app::Harness& game) {
+  return *game.world().FindFirst<PlayerCharacter>();
+}
 
 // Moves their homes to a ring round the camp, and sets them on a player whom they cannot kill.
 void StageFight(app::Harness& game, const Island& island, const Camp& camp,
@@ -91,8 +93,11 @@ Scene::Script AtSea(app::Harness& game, app::Fingers& fingers) {
 }  // namespace
 
 std::vector<Scene> AllScenes() {
-  return {Fight("starter_fight", 0), Fight("jungle_fight", 1), Fight("village_fight", 2),
-          {"sea", true, AtSea}, {"crowd", false, Crowd}};
+  return {Fight("starter_fight", 0),
+          Fight("jungle_fight", 1),
+          Fight("village_fight", 2),
+          {"sea", true, AtSea},
+          {"crowd", false, Crowd}};
 }
 
 }  // namespace isles::bench

@@ -46,7 +46,10 @@ void DescribePicture(CLI::App& app, Options& options) {
   app.add_option("--pitch", options.pitch, "of the camera");
   app.add_option("--distance", options.distance, "of the camera; by default all fits");
   app.add_option("--fov", options.field_of_view, "vertical")->check(CLI::Range(1, 170));
-  app.add_option("--size", options.size, "WxH of a frame")->delimiter('x')->allow_extra_args(false);
+  app.add_option("--size", options.size, "WxH of a frame")
+      ->delimiter('x')
+      ->expected(2)
+      ->allow_extra_args(false);
   app.add_option("--frames", options.frames, "makes a strip")->check(CLI::Range(1, 200));
   app.add_option("--columns", options.columns, "of the strip")->check(CLI::Range(1, 200));
   app.add_option("--start", options.start, "seconds at the first frame");
@@ -78,8 +81,10 @@ void PrintFrameTime(Renderer& renderer, World& world, int frames) {
 }
 
 void Run(const Options& options) {
-  glm::ivec2 size(options.size[0], options.size[1]);
-  if (size.x <= 0 || size.y <= 0) size = options.frames > 1 ? kStripFrameSize : kPictureSize;
+  glm::ivec2 size = options.frames > 1 ? kStripFrameSize : kPictureSize;
+  if (options.size.size() == 2 && options.size[0] > 0 && options.size[1] > 0) {
+    size = {options.size[0], options.size[1]};
+  }
   Stage stage(options, size);
   const auto window = Window::Offscreen();
   Renderer renderer(stage.world().Get<Assets>().PathOf("shaders"));

@@ -30,7 +30,7 @@ struct Options {
   float pitch = 15.0F;
   float distance = 0.0F;
   float field_of_view = 50.0F;
-  std::array<int, 2> size{};
+  std::vector<int> size;  // width and height, or empty for the default
   int frames = 1;
   int columns = 6;
   float start = 0.0F;

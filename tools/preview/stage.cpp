@@ -32,7 +32,8 @@ const Model& LoadModel(World& world, const std::string& name) {
 }
 
 bool StartsWithAny(const std::string& name, const std::vector<std::string>& prefixes) {
-  return std::ranges::any_of(prefixes, [&](const auto& prefix) { return name.starts_with(prefix); });
+  return std::ranges::any_of(prefixes,
+                             [&](const auto& prefix) { return name.starts_with(prefix); });
 }
 
 Bounds VisibleBounds(const Object& root) {
@@ -90,12 +91,12 @@ void Stage::RunUntil(float seconds) {
 void Stage::AddModels() {
   for (const std::string& name : options_.models) {
     const bool is_island = name.find("islands/") != std::string::npos;
-    Object& model = InstantiateModel(
-        LoadModel(world_, name), is_island ? scenery_ : actors_,
-        [this](const ModelNode& node, Object& object) {
-          object.SetActive(!StartsWithAny(node.name, options_.hidden) ||
-                           StartsWithAny(node.name, options_.shown));
-        });
+    Object& model =
+        InstantiateModel(LoadModel(world_, name), is_island ? scenery_ : actors_,
+                         [this](const ModelNode& node, Object& object) {
+                           object.SetActive(!StartsWithAny(node.name, options_.hidden) ||
+                                            StartsWithAny(node.name, options_.shown));
+                         });
     if (!is_island) Dress(model);
   }
   float x = -0.5F * options_.spacing * (static_cast<float>(actors_.children().size()) - 1.0F);
@@ -157,7 +158,8 @@ void Stage::Pose() {
   for (const Object* actor : actors_.children()) {
     for (const AnimationChannel& channel : clip_->channels) {
       Object* bone = actor->FindDescendant(channel.node);
-      if (bone != nullptr) Apply(channel, static_cast<float>(world_.clock().time()), bone->transform());
+      if (bone != nullptr)
+        Apply(channel, static_cast<float>(world_.clock().time()), bone->transform());
     }
   }
 }

@@ -85,7 +85,8 @@ HealthBar& AddFloatingHealthBar(EntityBase& enemy, float height) {
 
 Object* AddWeaponModel(EntityBase& wielder, const DataNode& data) {
   if (!data.exists()) return nullptr;
-  Object& model = InstantiateModel(FileNamedBy(wielder.world().Get<Assets>(), data["file"]), *wielder.holdingRightHand);
+  Object& model = InstantiateModel(FileNamedBy(wielder.world().Get<Assets>(), data["file"]),
+                                   *wielder.holdingRightHand);
   if (const DataNode trail = data["trail"]; trail.exists()) {
     AddSwordTrail(model, wielder.object(), trail["length"].As<float>(), trail["color"].As<Color>());
   }

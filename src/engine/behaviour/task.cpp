@@ -28,6 +28,7 @@ Random& Task::random() const { return tree_.random(); }
 
 Status Condition::OnUpdate() {
   held_ = Test();
+  OnTested(held_);
   return held_ ? Status::kSuccess : Status::kFailure;
 }
 

@@ -56,7 +56,10 @@ class Condition : public Task {
  protected:
   using Task::Task;
 
+  // Must change nothing: a composite may ask it again only to decide whether to abort.
   virtual bool Test() = 0;
+  // What a condition does when it is ticked, after its test.
+  virtual void OnTested(bool /*passed*/) {}
 
  private:
   Status OnUpdate() final;

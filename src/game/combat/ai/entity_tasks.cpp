@@ -48,10 +48,9 @@ class TargetEntityAlive final : public AboutTarget {
   explicit TargetEntityAlive(const bt::Fields& fields) : AboutTarget(fields, "entity") {}
 
  private:
-  bool Test() override {
-    if (target().CurrentHP() <= 0) return false;
-    self().IsTargetingPlayer = true;
-    return true;
+  bool Test() override { return target().CurrentHP() > 0; }
+  void OnTested(bool passed) override {
+    if (passed) self().IsTargetingPlayer = true;
   }
 };
 
