@@ -136,7 +136,17 @@ TEST_F(EnemyTest, GivesUpOnAPlayerWhoIsGoneAndGoesHomeWhole) {
   enemy.ChangeCurrentHP(player, -30);
   ASSERT_TRUE(WaitForSkill(enemy, 0));
   game().PlacePlayer(beach);
-  game().StepSeconds(8);
+  // The hit of the fight is old news: once it has given up, it does not turn back for it.
+  bool gave_up = false;
+  bool looked_again = false;
+  game().StepUntil(
+      [&] {
+        gave_up = gave_up || !enemy.IsTargetingPlayer;
+        looked_again = looked_again || (gave_up && enemy.IsTargetingPlayer);
+        return false;
+      },
+      8);
+  EXPECT_FALSE(looked_again);
   EXPECT_FALSE(enemy.IsTargetingPlayer);
   EXPECT_EQ(enemy.Entity_weaponHolding, nullptr);
   EXPECT_EQ(enemy.CurrentHP(), enemy.MaxHP());

@@ -37,10 +37,13 @@ class InTurn : public Parent {
     }
   }
 
-  bool WantsRetry(bool conditions_too) override {
-    const bool watched = aborts_.lower || (conditions_too && aborts_.self);
+  // A "lower" abort watches a composite's conditions only while a branch of lower priority runs:
+  // in a selector, one that it gave way to by failing. The later children of a sequence are what
+  // its earlier ones led to, so only a "self" abort goes back to them.
+  bool WantsRetry(bool conditions_too, bool lower_too) override {
+    const bool watched = (lower_too && aborts_.lower) || (conditions_too && aborts_.self);
     const std::size_t visited = std::min(current_ + 1, children_.size());
-    return watched && FirstToRetry(visited, true) < visited;
+    return watched && FirstToRetry(visited, true, lower_too) < visited;
   }
 
  private:
@@ -52,7 +55,8 @@ class InTurn : public Parent {
   void OnStart() override { current_ = 0; }
 
   Status OnUpdate() override {
-    if (const std::size_t retry = FirstToRetry(current_, aborts_.self); retry < current_) {
+    const std::size_t retry = FirstToRetry(current_, aborts_.self, kGoesOn == Status::kFailure);
+    if (retry < current_) {
       children_[current_]->Abort();
       current_ = retry;
     }
@@ -64,9 +68,9 @@ class InTurn : public Parent {
   }
 
   // Among the first `count` children; `count` if there is none.
-  std::size_t FirstToRetry(std::size_t count, bool conditions_too) {
+  std::size_t FirstToRetry(std::size_t count, bool conditions_too, bool lower_too) {
     std::size_t index = 0;
-    while (index < count && !children_[index]->WantsRetry(conditions_too)) ++index;
+    while (index < count && !children_[index]->WantsRetry(conditions_too, lower_too)) ++index;
     return index;
   }
 
@@ -115,7 +119,9 @@ class Invert : public Parent {
  public:
   explicit Invert(const Fields& fields) : Parent(fields, {fields["child"]}) {}
 
-  bool WantsRetry(bool conditions_too) override { return children_[0]->WantsRetry(conditions_too); }
+  bool WantsRetry(bool conditions_too, bool lower_too) override {
+    return children_[0]->WantsRetry(conditions_too, lower_too);
+  }
 
  private:
   Status OnUpdate() override {

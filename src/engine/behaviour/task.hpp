@@ -24,8 +24,9 @@ class Task {
 
   // Asked of a finished child while a later child of the same composite runs: has something that
   // it tested changed, so that the composite should go back to it? `conditions_too` is set when
-  // that composite re-tests its own conditions.
-  virtual bool WantsRetry(bool /*conditions_too*/) { return false; }
+  // that composite re-tests its own conditions, `lower_too` when what runs now has a lower priority
+  // than the child: it runs because the child failed, not because the child led to it.
+  virtual bool WantsRetry(bool /*conditions_too*/, bool /*lower_too*/) { return false; }
   virtual void OnTreeComplete() {}
 
  protected:
@@ -51,7 +52,9 @@ class Task {
 // A task that answers at once, and that a composite may ask again to abort a running branch.
 class Condition : public Task {
  public:
-  bool WantsRetry(bool conditions_too) final { return conditions_too && Test() != held_; }
+  bool WantsRetry(bool conditions_too, bool /*lower_too*/) final {
+    return conditions_too && Test() != held_;
+  }
 
  protected:
   using Task::Task;

@@ -67,6 +67,21 @@ TEST_F(Trees, AChangedConditionAbortsTheBranchesThatItsCompositeWatches) {
   }
 }
 
+// The alarm is watched through the nested selector while the patrol runs, but once it has led to
+// the chase, only a "self" abort would take the chase back.
+TEST_F(Trees, ALowerAbortDoesNotTakeBackWhatItsSequenceWentOnTo) {
+  Load(R"({"task": "Selector", "children": [
+    {"task": "Sequence", "abort": "lower", "children": [
+      {"task": "Selector", "abort": "lower", "children": [{"task": "IsTrue", "variable": "$Alert"}]},
+      {"task": "Busy", "name": "chase"}]},
+    {"task": "Busy", "name": "patrol"}]})");
+  EXPECT_EQ(LogAfter(3), "+patrol");
+  alert() = true;
+  EXPECT_EQ(LogAfter(3), "-patrol+chase");
+  alert() = false;
+  EXPECT_EQ(LogAfter(3), "");
+}
+
 TEST_F(Trees, AParallelEndsItsOtherChildrenWhenOneFails) {
   Load(R"({"task": "Sequence", "children": [
     {"task": "Repeat", "count": 2, "child": {"task": "Parallel", "children": [

@@ -75,13 +75,14 @@ class SelfTakenDamage final : public bt::Condition {
         IsDoneRunningSelfTakenDamage(fields.Require<bool>("IsDoneRunningSelfTakenDamage")) {}
 
  private:
-  bool Test() override {
+  bool Test() override { return (*selfEntity)->isJustDamaged || !*IsDoneRunningSelfTakenDamage; }
+  // The hit is taken over only when the tree acts on it, not when a composite merely looks again.
+  void OnTested(bool /*passed*/) override {
     EntityBase& self = **selfEntity;
     if (std::exchange(self.isJustDamaged, false)) {
       *returnedSourceDamage = std::exchange(self.entityDamageSource, nullptr);
       *IsDoneRunningSelfTakenDamage = false;
     }
-    return !*IsDoneRunningSelfTakenDamage;
   }
 
   SharedEntityBase selfEntity;
