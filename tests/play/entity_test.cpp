@@ -131,6 +131,13 @@ TEST_F(EntityTest, KnockbacksSlideShoveAndNeverPushDown) {
   EXPECT_NEAR(push(MyForceMode::OldForce, kForward, 100.0F).z, 1.5F, 0.15F);
   EXPECT_NEAR(push(MyForceMode::OldImpulse, kForward, 2.5F).z, 0.25F * 12.5F, 0.3F);
   EXPECT_GT(push(MyForceMode::OldForce, kDown, 200.0F).y, 1.0F);
+
+  // A slow shove still lasts its whole time before the enemy may walk again.
+  enemy.DamageBounce(MyForceMode::OldImpulse, kForward, 2.5F, false, false);
+  game().StepSeconds(0.1F);
+  EXPECT_FALSE(enemy.IsEntityStartFallingAfterForceImpact);
+  game().StepSeconds(0.2F);
+  EXPECT_TRUE(enemy.IsEntityStartFallingAfterForceImpact);
 }
 
 TEST_F(EntityTest, WhoeverDrownsStunnedOffALockedIslandComesBackWholeOnTheFirst) {

@@ -52,6 +52,20 @@ TEST_F(OrbitCameraTest, ADragTurnsTheViewByItsDurationAndTheStickFollowsTheView)
   EXPECT_NEAR(TurnBy(kSky, {100.0F, 0.0F}, 10), 30.0F, 3.5F) << "a second finger, while running";
 }
 
+TEST_F(OrbitCameraTest, AFingerBesideTheStickOrbitsWhateverFingersCameBefore) {
+  // Two fingers rest on the sky while the stick is taken, and lift: the stick's finger keeps the
+  // highest id, and the next finger takes the lowest.
+  fingers().Down(1, kSky);
+  fingers().Down(2, kSky + Vec2(50.0F, 0.0F));
+  game().Step();
+  ASSERT_TRUE(fingers().PushStick({0.0F, 0.0F}));
+  game().Step();
+  fingers().Up(1, kSky);
+  fingers().Up(2, kSky + Vec2(50.0F, 0.0F));
+  game().StepSeconds(1.0F);
+  EXPECT_NEAR(TurnBy(kSky, {100.0F, 0.0F}, 10), 30.0F, 3.5F);
+}
+
 TEST_F(OrbitCameraTest, TheViewTiltsBetweenItsBoundsAndStaysAboveGround) {
   TurnBy(kSky, {0.0F, -300.0F}, 120);
   EXPECT_NEAR(View().euler().x, 60.0F, 0.1F);

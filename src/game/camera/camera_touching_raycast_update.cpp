@@ -47,7 +47,8 @@ void CameraTouchingRaycastUpdate::OnLateFrame() {
   } else if (stick < 0 && touches.size() == 2) {
     Pinch(touches[0], touches[1]);
   } else {
-    Route(touches[last == stick ? last - 1 : last]);
+    // Another finger may have lifted since the stick's came down, so the ids can have gaps.
+    Route(touches[touches[last].id == stick ? last - 1 : last]);
   }
 }
 

@@ -85,7 +85,10 @@ Routine EntityBase::DoForceImpact(MyForceMode forceMode, Vec3 impact) {
     }
     co_await EndOfFrame();
     // After the wait, so that one who is lifted anew in every frame is not put back on its feet.
-    if (glm::length(impact) < kRecoverSpeed) IsEntityStartFallingAfterForceImpact = true;
+    // A shove keeps its whole speed to the end, and lands only then.
+    if (forceMode != MyForceMode::OldImpulse && glm::length(impact) < kRecoverSpeed) {
+      IsEntityStartFallingAfterForceImpact = true;
+    }
   }
   IsEntityStartFallingAfterForceImpact = true;
 }
