@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/navigation/nav_agent.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/ui/text.hpp"
 #include "game/camera/select_and_lock_target.hpp"
 #include "game/cheats/creative_build.hpp"
+#include "game/combat/skills/dash.hpp"
 #include "game/combat/skills/rocket_fruit.hpp"
 #include "game/controls/dynamic_skill.hpp"
 #include "game/controls/near_player_attack.hpp"
@@ -211,6 +213,36 @@ TEST_F(AttackTest, DashesAlternateAndFollowTheStickOrElseTheAim) {
   EXPECT_EQ(Animation(), "idle2dash2");
   game().StepSeconds(0.3F);
   EXPECT_LT(PlayerPosition().z - from.z, -5.5F);
+}
+
+TEST_F(AttackTest, ADashCoolsDownAndOneCutShortByDeathLocksNothing) {
+  SkillBaseObjectPart& dash = *player().dash_dynamic_skill->skill_SKOP;
+  const ParticleSystem& effect = *dynamic_cast<const SBOP_Dash&>(dash).ground_dash_particle;
+  fingers().Tap("dash");
+  ASSERT_TRUE(game().StepUntil([&] { return dash.isSkillStart; }, 0.1F));
+  EXPECT_EQ(player().CurrentMana(), player().MaxMana() - dash.skill().skill_mana_cost);
+  float cooled = 0.0F;
+  bool showed_effect = false;
+  while (!dash.CheckCD() && cooled < 5.0F) {
+    game().Step();
+    cooled += kTestFrameSeconds;
+    showed_effect |= effect.particle_count() > 0;
+  }
+  EXPECT_NEAR(cooled, dash.skill().skill_cooldown, 0.15F);
+  EXPECT_TRUE(showed_effect);
+
+  game().StepSeconds(1.0F);
+  fingers().Tap("dash");
+  game().Step(3);
+  ASSERT_TRUE(player().isDashing);
+  Hurt(Dummy(kForward * 6.0F), 1000);
+  game().StepSeconds(2.5F);
+  ASSERT_FALSE(player().IsDeath);
+  EXPECT_FALSE(player().isDashing || player().moveBehaviour->isAntiGravity);
+  EXPECT_FALSE(player().basicBehavior->IsOverriding());
+  EXPECT_TRUE(dash.CheckCD());
+  fingers().Tap("dash");
+  EXPECT_TRUE(game().StepUntil([&] { return player().isDashing; }, 0.1F));
 }
 
 TEST_F(AttackTest, AJumpOutOfADashSlidesOnUntilASecondJump) {

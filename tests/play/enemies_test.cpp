@@ -1,5 +1,6 @@
 #include "engine/animation/animator.hpp"
 #include "engine/navigation/nav_agent.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "game/combat/enemies/enemy_base.hpp"
 #include "game/combat/enemies/enemy_spawner.hpp"
 #include "game/combat/skills/skill_base_object_part.hpp"
@@ -33,6 +34,17 @@ class EnemyTest : public PlayTest {
   }
 
   int HpLost() const { return player->MaxHP() - player->CurrentHP(); }
+  static bool ShowsEffect(SkillBaseObjectPart& part) {
+    bool shows = false;
+    part.object().ForEachInChildren<ParticleSystem>(
+        [&](const ParticleSystem& effect) { shows |= effect.particle_count() > 0; });
+    return shows;
+  }
+  // A boss's skill costs no mana and cools down from its start.
+  static void ExpectCoolingDown(const SkillBaseObjectPart& part) {
+    EXPECT_EQ(part.mana_cost, 0);
+    EXPECT_GT(part.cooldown_timer, part.skill().skill_cooldown - 1.0F);
+  }
   void Kill(EnemyBase& enemy) const { enemy.ChangeCurrentHP(player, -enemy.MaxHP()); }
   float FromHome(const EnemyBase& enemy) const {
     return glm::distance(enemy.transform().position(), home);
@@ -183,8 +195,17 @@ TEST_F(EnemyTest, KingerHoldsThePlayerStunnedAndPoundsUntilHisSkillOrHisLifeEnds
   EnemyBase& boss = Meet("enemy_jungle_0003");
   const auto stunned = [this] { return player->IsStunt; };
   ASSERT_TRUE(game().StepUntil(stunned, 20));
+  SkillBaseObjectPart& grab = *boss.weapon_object->Weapon_Skill_SKOP_List[1];
+  ExpectCoolingDown(grab);
   const int lost_before = HpLost();
-  EXPECT_TRUE(game().StepUntil([&] { return !stunned(); }, 1.6F));
+  bool showed_effect = false;
+  EXPECT_TRUE(game().StepUntil(
+      [&] {
+        showed_effect |= ShowsEffect(grab);
+        return !stunned();
+      },
+      1.6F));
+  EXPECT_TRUE(showed_effect);
   const SkillBase& slam = *boss.weapon_object->Weapon_Skill_SO_List[1];
   const int pound = ToInt(slam.damage_modifier * boss.weapon_object->weaponCurrentDamage);
   EXPECT_EQ(HpLost() - lost_before, 3 * pound);
@@ -197,7 +218,8 @@ TEST_F(EnemyTest, KingerHoldsThePlayerStunnedAndPoundsUntilHisSkillOrHisLifeEnds
 TEST_F(EnemyTest, GrimbosBladeFliesStraightDrivesThePlayerBackAndReturns) {
   const EnemyBase& boss = Meet("enemy_village_0003");
   ASSERT_TRUE(WaitForSkill(boss, 1));
-  const SkillBaseObjectPart& blade = *boss.weapon_object->Weapon_Skill_SKOP_List[1];
+  SkillBaseObjectPart& blade = *boss.weapon_object->Weapon_Skill_SKOP_List[1];
+  ExpectCoolingDown(blade);
   const Vec3 ahead = boss.transform().forward();
   const Vec3 stood = boss.transform().position() + ahead * 5.0F;
   game().PlacePlayer(stood);
@@ -205,7 +227,9 @@ TEST_F(EnemyTest, GrimbosBladeFliesStraightDrivesThePlayerBackAndReturns) {
   game().StepSeconds(0.25F);
   EXPECT_EQ(blade.object().parent(), &boss.object());
 
-  game().StepSeconds(1.2F);
+  game().StepSeconds(0.2F);
+  EXPECT_TRUE(ShowsEffect(blade));
+  game().StepSeconds(1.0F);
   EXPECT_EQ(HpLost() - lost_before, ToInt(1.5F * boss.weapon_object->weaponCurrentDamage));
   EXPECT_GT(glm::dot(player->transform().position() - stood, ahead), 2);
   EXPECT_TRUE(game().StepUntil([&] { return blade.object().parent() == &boss.object(); }, 1));

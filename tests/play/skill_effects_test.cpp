@@ -83,10 +83,10 @@ TEST_F(SkillEffectsTest, ADashOutOfAFollowThroughIsAChainedOne) {
   EXPECT_EQ(Animation(), "dash2dash1");
 }
 
-TEST_F(SkillEffectsTest, AWhirlwindThatIsCutShortLeavesNoLoopSounding) {
+TEST_F(SkillEffectsTest, AWhirlwindLeavesNoLoopSoundingHoweverItEnds) {
   SkillBaseObjectPart& whirlwind = *Wield("sword_0002").Weapon_Skill_SKOP_List[2];
   const int loops = LoopsPlaying();
-  // Before its loop begins, and after.
+  // Cut short before its loop begins, and after.
   for (const float seconds : {0.1F, 0.5F}) {
     whirlwind.cooldown_timer = 0.0F;
     fingers().Tap("skill_2");
@@ -96,6 +96,13 @@ TEST_F(SkillEffectsTest, AWhirlwindThatIsCutShortLeavesNoLoopSounding) {
     game().StepSeconds(0.5F);
     EXPECT_EQ(LoopsPlaying(), loops);
   }
+  // Let run to its end.
+  whirlwind.cooldown_timer = 0.0F;
+  fingers().Tap("skill_2");
+  ASSERT_TRUE(game().StepUntil([&] { return whirlwind.isSkillStart; }, 0.5F));
+  ASSERT_TRUE(game().StepUntil([&] { return whirlwind.isSkillFullEnd; }, 5.0F));
+  game().Step();
+  EXPECT_EQ(LoopsPlaying(), loops);
 }
 
 TEST_F(SkillEffectsTest, ThrownBladesLeaveTheHandsAndAreBackBeforeTheNextThrow) {

@@ -202,12 +202,24 @@ TEST_F(TutorialsTest, AHammeringFingerCannotCloseTheScreenBetweenSteps) {
 }
 
 TEST_F(TutorialsTest, InAFullBagOnlyTheNewestWeaponIsShown) {
-  StartWith(600);
-  const ShopItemManager& shop = The<ShopItemManager>();
-  for (int i = 0; i < 20; ++i) shop.AddItemFromShop(*shop.all_shop_items.at("sword_0002"));
-  Buy("600");
-  EXPECT_EQ(FollowTheHand(), kFirstSword);
-  EXPECT_EQ(State().player.weapon, "sword_0001");
+  // The rarer katanas sort before the cutlasses: the newest is last in the bag, then first.
+  const struct {
+    const char* owned;
+    const char* bought;
+    int price;
+    const char* price_text;
+  } cases[] = {{"sword_0002", "sword_0001", 600, "600"},
+               {"sword_0001", "sword_0002", 6500, "6.500"}};
+  for (const auto& [owned, bought, price, price_text] : cases) {
+    options.data_dir = folder.path() / bought;
+    StartWith(price);
+    const ShopItemManager& shop = The<ShopItemManager>();
+    for (int i = 0; i < 20; ++i) shop.AddItemFromShop(*shop.all_shop_items.at(owned));
+    Buy(price_text);
+    EXPECT_EQ(FollowTheHand(), kFirstSword);
+    EXPECT_EQ(State().player.weapon, std::string(bought));
+    QuitGame();
+  }
 }
 
 TEST_F(TutorialsTest, AFruitIsEatenAndDrawnFromTheThirdSlot) {

@@ -3,6 +3,7 @@
 #include "content/world/islands.hpp"
 #include "game/combat/enemies/enemy_base.hpp"
 #include "game/combat/weapons/weapon_object_part.hpp"
+#include "game/controls/dynamic_skill.hpp"
 #include "game/player/player_character.hpp"
 
 namespace isles::bench {
@@ -32,7 +33,14 @@ void StageFight(app::Harness& game, const Island& island, const Camp& camp,
   player.ChangeCurrentHP(&player, player.MaxHP());
   player.ChangeCurrentMana(player.MaxMana());
   player._sp_Melee = 1;
-  player.Entity_weaponHolding->RewriteWeaponMasteryLevelExp(kFullMastery, 0);
+  // A save in the data folder leaves the fists sheathed.
+  if (player.Entity_weaponHolding == nullptr) {
+    app::Fingers(game).Tap("weapon_1");
+    game.Step();
+  }
+  WeaponObjectPart& weapon = *player.Entity_weaponHolding;
+  weapon.RewriteWeaponMasteryLevelExp(kFullMastery, 0);
+  weapon.skillbtns->UpdateAllSkillUnlock();
 
   float angle = 0.0F;
   for (EnemyBase* enemy : enemies) {
