@@ -140,6 +140,32 @@ TEST_P(LayoutTest, ControlsFitTheScreenAndAThumb) {
   ExpectSoundLayout("the quest's scroll");
 }
 
+TEST_F(HudTest, WhatTheHudShowsKeepsClearOfANotch) {
+  constexpr float kNotch = 110.0F;
+  options.size = {2400, 1080};
+  StartWith(5000);
+  world().Get<Screen>().unsafe_margins.x = kNotch;
+  game().StepSeconds(0.5F);
+  const auto expect_clear = [this](std::string_view screen) {
+    SCOPED_TRACE(screen);
+    int plates = 0;
+    for (const ui::LabelView& label : ui::Inspect(world()).labels) {
+      if (!label.object->Path().starts_with("hud/")) continue;
+      EXPECT_GE(label.area.min.x, kNotch - 1.0F) << label.object->Path();
+      // The coin sits at the plate's left end, outside its label.
+      if (label.object->name != "gold") continue;
+      ++plates;
+      const Rect plate = label.object->parent()->Get<ui::RectTransform>().ScreenRect();
+      EXPECT_GE(plate.min.x, kNotch - 1.0F) << label.object->Path();
+    }
+    EXPECT_GT(plates, 0);
+  };
+  expect_clear("the HUD");
+  Press("character");
+  ASSERT_TRUE(Shows("5.000"));
+  expect_clear("the bag, with gold over its backdrop");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
                          testing::Values(glm::ivec2(1280, 720), glm::ivec2(2400, 1080),
                                          glm::ivec2(1024, 768)));
