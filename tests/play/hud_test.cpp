@@ -107,6 +107,7 @@ class LayoutTest : public SpendingTest, public testing::WithParamInterface<glm::
 
   // The smallest controls have a margin around them that makes up a thumb.
   static constexpr float kLeastControlSize = 79.0F;
+  static constexpr float kLeastBareControlSize = 88.0F;
 };
 
 TEST_P(LayoutTest, ControlsFitTheScreenAndAThumb) {
@@ -138,6 +139,14 @@ TEST_P(LayoutTest, ControlsFitTheScreenAndAThumb) {
   Press("npc_quest_accept");
   Press("quest_detail_scroll_open");
   ExpectSoundLayout("the quest's scroll");
+  Press("close");
+
+  // The offer stands in the world, so its size on screen is the camera's doing; it has no margin.
+  Approach("chest");
+  const std::optional<app::Control> offer = fingers().Find("chest_yes");
+  ASSERT_TRUE(offer);
+  const float unit = world().Get<Hud>().canvas->Get<ui::ScreenCanvas>().scale_factor();
+  EXPECT_GE(glm::min(offer->area.size().x, offer->area.size().y) / unit, kLeastBareControlSize);
 }
 
 TEST_F(HudTest, WhatTheHudShowsKeepsClearOfANotch) {
