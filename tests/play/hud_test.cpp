@@ -107,6 +107,7 @@ class LayoutTest : public SpendingTest, public testing::WithParamInterface<glm::
 
   // The smallest controls have a margin around them that makes up a thumb.
   static constexpr float kLeastControlSize = 79.0F;
+  static constexpr float kLeastBareControlSize = 88.0F;
 };
 
 TEST_P(LayoutTest, ControlsFitTheScreenAndAThumb) {
@@ -138,6 +139,40 @@ TEST_P(LayoutTest, ControlsFitTheScreenAndAThumb) {
   Press("npc_quest_accept");
   Press("quest_detail_scroll_open");
   ExpectSoundLayout("the quest's scroll");
+  Press("close");
+
+  // The offer stands in the world, so its size on screen is the camera's doing; it has no margin.
+  Approach("chest");
+  const std::optional<app::Control> offer = fingers().Find("chest_yes");
+  ASSERT_TRUE(offer);
+  const float unit = world().Get<Hud>().canvas->Get<ui::ScreenCanvas>().scale_factor();
+  EXPECT_GE(glm::min(offer->area.size().x, offer->area.size().y) / unit, kLeastBareControlSize);
+}
+
+TEST_F(HudTest, WhatTheHudShowsKeepsClearOfANotch) {
+  constexpr float kNotch = 110.0F;
+  options.size = {2400, 1080};
+  StartWith(5000);
+  world().Get<Screen>().unsafe_margins.x = kNotch;
+  game().StepSeconds(0.5F);
+  const auto expect_clear = [this](std::string_view screen) {
+    SCOPED_TRACE(screen);
+    int plates = 0;
+    for (const ui::LabelView& label : ui::Inspect(world()).labels) {
+      if (!label.object->Path().starts_with("hud/")) continue;
+      EXPECT_GE(label.area.min.x, kNotch - 1.0F) << label.object->Path();
+      // The coin sits at the plate's left end, outside its label.
+      if (label.object->name != "gold") continue;
+      ++plates;
+      const Rect plate = label.object->parent()->Get<ui::RectTransform>().ScreenRect();
+      EXPECT_GE(plate.min.x, kNotch - 1.0F) << label.object->Path();
+    }
+    EXPECT_GT(plates, 0);
+  };
+  expect_clear("the HUD");
+  Press("character");
+  ASSERT_TRUE(Shows("5.000"));
+  expect_clear("the bag, with gold over its backdrop");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,

@@ -57,7 +57,10 @@ void AddBackdrop(Hud& hud) {
   hud.backdrop = &shade.object().Add<BlackImageClick>();
   shade.object().Add<Veil>(hud.controls->Add<ui::CanvasGroup>());
 
-  ui::Text& amount = AddGoldPlate(shade.object(), {200, -60});
+  // The shade covers the whole screen; the plate keeps clear of notches as the corners do.
+  Object& corners = AddGroup(shade.object(), "safe_area");
+  corners.Add<tavrin::UISafeArea>().bannerBottom = false;
+  ui::Text& amount = AddGoldPlate(corners, {200, -60});
   Object& plate = *amount.object().parent();
   hud.gold_popup = &plate.Add<UI_Gold_Popup>();
   hud.gold_popup->gold_text = &amount;

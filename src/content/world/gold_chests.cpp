@@ -25,7 +25,7 @@ ChestPopup& AddPopup(World& world, PlayerGoldManager& wallet) {
   auto& popup = world.AddRoot("chest_popup").Add<ChestPopup>();
   popup.playerGoldManager = &wallet;
   popup.object().SetActive(false);
-  ui::WorldCanvas& canvas = ui::AddWorldCanvas(popup.object(), "offer", {400, 240}, 0.0058F);
+  ui::WorldCanvas& canvas = ui::AddWorldCanvas(popup.object(), "offer", {400, 240}, 0.0072F);
   canvas.touchable = true;
   canvas.depth_test = false;
   Object& card = AddPanel(canvas.object(), "panel_wood", ui::Stretched(0, 60, 0, -60)).object();
