@@ -62,7 +62,7 @@ Scene::Script Brawl(app::Fingers& fingers) {
     buttons.push_back(fingers.Find(name).value().point);
   }
   return [&fingers, buttons](int frame) {
-    const Vec2 button = buttons[frame / kFramesBetweenPresses % buttons.size()];
+    const Vec2& button = buttons[frame / kFramesBetweenPresses % buttons.size()];
     if (frame % kFramesBetweenPresses == 0) fingers.Down(kFinger, button);
     if (frame % kFramesBetweenPresses == 2) fingers.Up(kFinger, button);
   };

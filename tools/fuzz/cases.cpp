@@ -35,7 +35,8 @@ std::string PickFile(const fs::path& assets, std::string_view folder, std::strin
   return names.at(random.Range(0, std::ssize(names)));
 }
 
-Target AssetTarget(std::string name, std::string folder, std::string extension, Trial alone) {
+Target AssetTarget(std::string name, const std::string& folder, const std::string& extension,
+                   Trial alone) {
   return {std::move(name), [=](const app::Options& options) {
             Random random(*options.seed);
             const std::string file = PickFile(options.assets, folder, extension, random);

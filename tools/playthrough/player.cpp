@@ -167,7 +167,7 @@ void Player::TalkTo(std::string_view kind, std::string_view expected) {
     if (fingers.Find(expected)) return;
     // Somebody else may have stood in the way.
     if (ScreenIsOpen()) Press("close");
-    const Vec2 start = kSwipeStarts.at(glance % kSwipeStarts.size());
+    const Vec2& start = kSwipeStarts.at(glance % kSwipeStarts.size());
     fingers.Drag(start * screen, (start + kSwipe) * screen, kSwipeFrames);
   }
   throw std::runtime_error(fmt::format("could not talk to the {}", kind));

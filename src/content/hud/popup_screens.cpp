@@ -38,7 +38,8 @@ Object& AddRewardPopup(const Hud& hud, PlayerGoldManager& wallet) {
 }
 
 RatingStarButton* AddStar(Object& body, RatingManager& prompt, int order, std::string_view sprite) {
-  const Vec2 centre{static_cast<float>(order - RatingManager::kStars / 2) * 120, 10};
+  constexpr int kMiddleStar = RatingManager::kStars / 2;
+  const Vec2 centre{static_cast<float>(order - kMiddleStar) * 120, 10};
   const Button button = AddPressable(body, "star_" + std::to_string(order + 1), sprite,
                                      ui::Centered(centre, Vec2(120)));
   auto& star = button.object().Add<RatingStarButton>();

@@ -15,7 +15,8 @@ namespace {
 std::size_t Crowd(const Emitter& emitter, float duration) {
   const float period = emitter.every > 0.0F ? emitter.every : duration;
   const float longest = std::max(emitter.life.x, emitter.life.y);
-  return static_cast<std::size_t>(emitter.count * (2 + ToInt(longest / period)));
+  return static_cast<std::size_t>(emitter.count) *
+         static_cast<std::size_t>(2 + ToInt(longest / period));
 }
 
 // When burst number `burst` is due, or never.

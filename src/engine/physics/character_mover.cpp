@@ -109,7 +109,7 @@ class Walk {
   std::optional<Hit> Advance(const Vec3& motion) {
     const Vec3 direction = Normalized(motion);
     const float length = glm::length(motion);
-    const std::optional<Hit> hit = physics_->Sweep(capsule_, direction * (length + kSkin), filter_);
+    std::optional<Hit> hit = physics_->Sweep(capsule_, direction * (length + kSkin), filter_);
     if (!hit) {
       capsule_.position += motion;
       return std::nullopt;

@@ -62,7 +62,7 @@ class Grid {
 
   std::unique_ptr<Texture> ToTexture() const {
     const auto byte = [](float unit) {
-      return static_cast<std::uint8_t>(std::clamp(unit, 0.0F, 1.0F) * 255.0F + 0.5F);
+      return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0F, 1.0F) * 255.0F));
     };
     std::vector<std::uint8_t> bytes(heights_.size() * 2);
     for (std::size_t i = 0; i < heights_.size(); ++i) {
@@ -83,7 +83,10 @@ class Grid {
 
  private:
   static float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
-  std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * size_.x + x); }
+  std::size_t Index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.x) +
+           static_cast<std::size_t>(x);
+  }
   glm::vec2 ToCells(glm::vec3 p) const { return (glm::vec2(p.x, p.z) - origin_) / cell_; }
 
   // Finds the waterline between two cells from their heights, or the foam would show the grid.

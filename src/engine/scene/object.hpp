@@ -114,6 +114,8 @@ class Object final : public Referable {
   // `visit` may add components and objects.
   template <typename T, typename Visit>
   void ForEach(Visit&& visit) const {
+    // By index, and only those that were there to begin with: `visit` may add to the list.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = components_.size(); i < count; ++i) {
       if (auto* found = dynamic_cast<T*>(components_[i].get())) visit(*found);
     }

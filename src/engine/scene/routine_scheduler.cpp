@@ -44,12 +44,16 @@ void RoutineScheduler::StopAllOn(const Object& object) {
 
 template <typename Predicate>
 void RoutineScheduler::StopIf(Predicate matches) {
+  // By index, over those there at the start: a routine that resumes may start others.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0, count = routines_.size(); i < count; ++i) {
     if (routines_[i] != nullptr && matches(*routines_[i]->owner_)) Stop(*routines_[i]);
   }
 }
 
 void RoutineScheduler::ResumeDue() {
+  // By index, over those there at the start: a routine that resumes may start others.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0, count = routines_.size(); i < count; ++i) {
     if (routines_[i] != nullptr && IsDue(*routines_[i])) Resume(*routines_[i]);
   }
@@ -57,6 +61,8 @@ void RoutineScheduler::ResumeDue() {
 }
 
 void RoutineScheduler::ResumeAtEndOfFrame() {
+  // By index, over those there at the start: a routine that resumes may start others.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0, count = routines_.size(); i < count; ++i) {
     RoutineState* routine = routines_[i];
     if (routine != nullptr && routine->kind_ == Wait::Kind::kEndOfFrame) Resume(*routine);

@@ -80,6 +80,7 @@ class Tweens {
  private:
   // Those that a callback starts wait for the next frame.
   void Update(const Clock& clock) {
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
       TweenState& tween = *tweens_[i];
       const float seconds = tween.real_time ? clock.real_delta_time() : clock.delta_time();

@@ -62,7 +62,7 @@ Coverage Flipped(const FT_BitmapGlyphRec& glyph) {
   const glm::ivec2 inner(bitmap.width, bitmap.rows);
   if (inner.x == 0 || inner.y == 0) return {};
   Coverage out{glm::ivec2(glyph.left, glyph.top - inner.y) - kMargin, inner + 2 * kMargin, {}};
-  out.bytes.resize(static_cast<std::size_t>(out.size.x * out.size.y));
+  out.bytes.resize(static_cast<std::size_t>(out.size.x) * static_cast<std::size_t>(out.size.y));
   for (int row = 0; row < inner.y; ++row) {
     std::copy_n(bitmap.buffer + (inner.y - 1 - row) * bitmap.pitch, inner.x,
                 out.bytes.begin() + (row + kMargin) * out.size.x + kMargin);

@@ -64,7 +64,7 @@ void Image::SetNativeSize() {
 }
 
 Rect Image::PictureRect(const Sprite& shown) const {
-  const Rect whole = rect().rect();
+  Rect whole = rect().rect();
   if (!preserve_aspect || shown.size.x <= 0.0F || shown.size.y <= 0.0F) return whole;
   const Vec2 room = whole.size() / shown.size;
   const Vec2 half = shown.size * std::min(room.x, room.y) * 0.5F;

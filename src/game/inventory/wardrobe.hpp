@@ -7,7 +7,7 @@
 namespace isles {
 
 class Animator;
-class AnimatorController;
+struct AnimatorController;
 class BlackImageClick;
 class InventoryOpenButton;
 class PlayerInventoryScreen;

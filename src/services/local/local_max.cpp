@@ -85,7 +85,7 @@ void LocalMax::CreateView(MaxAdKind kind, const std::string& unit_id, MaxAnchor 
       .load_ended = [this, unit](bool filled) { ReportLoad(unit, filled); },
       .paid = [this, unit](double revenue) { ReportRevenue(unit, revenue); }};
   const Strip strip = kind == MaxAdKind::kMrec ? Strip::kRectangle : Strip::kBanner;
-  const glm::vec2 place = kPlaces.at(static_cast<std::size_t>(anchor));
+  const glm::vec2& place = kPlaces.at(static_cast<std::size_t>(anchor));
   views_.try_emplace(unit, server_, strip, place, events).first->second.Load();
 }
 

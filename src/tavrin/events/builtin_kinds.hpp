@@ -13,7 +13,7 @@
 
 namespace isles {
 
-class AudioClip;
+struct AudioClip;
 class Object;
 
 namespace tavrin {

@@ -1,11 +1,14 @@
 #include "tavrin/ui/progress.hpp"
 
+#include <cmath>
+
 #include "engine/ui/image.hpp"
 
 namespace isles::tavrin {
 
 void Progress::SetValue(float value) {
-  if (!(value >= 0.0F && value <= 1.0F)) return;
+  // Also refuses NaN, which fails every comparison.
+  if (value < 0.0F || value > 1.0F || std::isnan(value)) return;
   value_ = value;
   onValueChanged.Invoke(value);
 }

@@ -33,6 +33,8 @@ class Handle {
 void Stream(unsigned binding, std::span<const std::byte> bytes);
 
 // OpenGL takes offsets into a bound buffer as pointers.
-inline const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+inline const void* BufferOffset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): as GL asks
+}
 
 }  // namespace isles::gl

@@ -90,8 +90,9 @@ Textures::Copy& Textures::Bind(const Texture* texture, TextureUnit unit) {
 void Textures::Upload(const Texture& texture, Texture::Rows rows) {
   const int width = texture.size().x;
   const int stride = width * texture.bytes_per_pixel();
-  auto bytes = texture.bytes().subspan(static_cast<std::size_t>(rows.begin * stride),
-                                       static_cast<std::size_t>((rows.end - rows.begin) * stride));
+  const auto row_bytes = static_cast<std::size_t>(stride);
+  auto bytes = texture.bytes().subspan(static_cast<std::size_t>(rows.begin) * row_bytes,
+                                       static_cast<std::size_t>(rows.end - rows.begin) * row_bytes);
   if (texture.format() == Texture::Format::kRgba) {
     premultiplied_.assign(bytes.begin(), bytes.end());
     for (std::size_t pixel = 0; pixel < bytes.size(); pixel += 4) {
