@@ -73,6 +73,24 @@ TEST_F(SeeThroughTest, PropsInTheWayGetTransparentCopiesUntilTheyLeave) {
   EXPECT_FALSE(beyond.materials[0]->IsOpaque());
 }
 
+// The hard lock frames both fighters, so the player need not be ahead of the camera.
+TEST_F(SeeThroughTest, TheVolumeReachesForThePlayerWhereverTheCameraLooks) {
+  MeshRenderer& ahead = AddMarkedProp(3.0F);
+  MeshRenderer& between = AddMarkedProp(0.0F);
+  between.transform().SetPosition({4.0F, 0.0F, 4.0F});
+  Object& player = world.AddRoot("player");
+  player.transform().SetPosition({6.0F, 0.0F, 6.0F});
+  volume->aim = &player.transform();
+  RunFrames(3);
+  EXPECT_EQ(ahead.materials, solid);
+  EXPECT_FALSE(between.materials[0]->IsOpaque());
+
+  player.transform().SetPosition({0.0F, 0.0F, 5.0F});
+  RunFrames(3);
+  EXPECT_FALSE(ahead.materials[0]->IsOpaque());
+  EXPECT_EQ(between.materials, solid);
+}
+
 TEST_F(SeeThroughTest, APropThatIsHiddenOrDestroyedInsideTheVolumeIsLetGo) {
   MeshRenderer& hidden = AddMarkedProp(2.0F);
   MeshRenderer& destroyed = AddMarkedProp(3.0F);

@@ -13,6 +13,7 @@
 #include "game/analytics/track_design.hpp"
 #include "game/camera/camera_rotation_zone.hpp"
 #include "game/camera/camera_touching_raycast_update.hpp"
+#include "game/camera/fixed_head_pos.hpp"
 #include "game/camera/rotate_head_pos.hpp"
 #include "game/camera/select_and_lock_target.hpp"
 #include "game/camera/third_person_orbit_cam.hpp"
@@ -88,6 +89,7 @@ void BuildCameraRig(PlayerCharacter& player, VariableJoystick& move_stick, Inter
       &TrackDesign::LogEventTrack);
   hub.cameraTouchingRaycastUpdate = &router;
 
+  router.cameraTransparentObject->aim = &player.fixed_head_pos->transform();
   hub.rotateHeadPos = &AddPivot(hub, data["orbit"]);
   hub.main_cam = &AddOrbitCamera(hub, data);
   hub.combat_dual_cameras = {&AddCombatCamera(hub, data), &AddCombatCamera(hub, data)};

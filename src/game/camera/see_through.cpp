@@ -1,5 +1,6 @@
 #include "game/camera/see_through.hpp"
 
+#include "engine/core/math.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/globals/global_variables.hpp"
@@ -7,6 +8,12 @@
 #include "game/world/tree.hpp"
 
 namespace isles {
+namespace {
+
+// Metres: nearer than this, the camera is inside the player and nothing needs to fade.
+constexpr float kShortestVolume = 0.1F;
+
+}  // namespace
 
 void TransparentObject::OnCreate() {
   unique_key_ = GlobalVariables::unique_transparent_key++;
@@ -63,6 +70,18 @@ void SeeThroughProps::RestoreAllProps() {
 
 void SeeThroughProps::ObjectToTransparent::Restore() const {
   if (renderer) renderer->materials = old_materials;
+}
+
+void CameraTransparentObject::OnLateFrame() {
+  selectAndLockTarget->RestoreHiddenProps();
+  if (aim == nullptr) return;
+  // The volume stands where the camera is.
+  const Vec3 eye = transform().position();
+  const Vec3 ahead = aim->position() - eye;
+  const float length = glm::length(ahead);
+  if (length < kShortestVolume) return;
+  transform().SetRotation(LookRotation(ahead / length));
+  ChangeLongSize(length);
 }
 
 void CameraTransparentObject::ChangeLongSize(float length) {

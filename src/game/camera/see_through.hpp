@@ -61,13 +61,16 @@ class SeeThroughProps {
 class CameraTransparentObject final : public Component, public TriggerListener {
  public:
   SeeThroughProps* selectAndLockTarget = nullptr;
+  // Where the player's head is. The hard lock frames both fighters, so the player can be far from
+  // the middle of the picture: the volume turns toward them and reaches them in every frame.
+  const Transform* aim = nullptr;
 
   void ChangeLongSize(float length);
 
  private:
   void OnTriggerEnter(Collider& other) override { selectAndLockTarget->EnterTransparent(other); }
   void OnTriggerExit(Collider& other) override { selectAndLockTarget->ExitTransparent(other); }
-  void OnLateFrame() override { selectAndLockTarget->RestoreHiddenProps(); }
+  void OnLateFrame() override;
   void OnDisable() override { selectAndLockTarget->RestoreAllProps(); }
 };
 
