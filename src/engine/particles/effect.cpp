@@ -1,5 +1,7 @@
 #include "engine/particles/effect.hpp"
 
+#include <algorithm>
+
 #include "engine/assets/assets.hpp"
 #include "engine/assets/model.hpp"
 #include "engine/assets/named_file.hpp"

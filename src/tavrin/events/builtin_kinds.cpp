@@ -39,6 +39,7 @@ std::optional<Curve> SaveCodec<Curve>::Decode(const SavedValue& saved) {
   bool smooth = false;
   if (!DecodeFields(saved, points, smooth)) return std::nullopt;
   std::vector<Curve::Key> keys;
+  keys.reserve(points.size());
   for (const Vec2& point : points) keys.push_back({point.x, point.y});
   if (!std::ranges::is_sorted(keys, {}, &Curve::Key::time)) return std::nullopt;
   return Curve(std::move(keys), smooth ? Curve::Shape::kSmooth : Curve::Shape::kLinear);

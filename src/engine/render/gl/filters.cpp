@@ -37,7 +37,7 @@ void Filters::FinishSmoothEdges(const Target& output) {
 Target Filters::SceneTarget(glm::ivec2 size) {
   const bool changed = scene_.size() != size || scene_depth_.id() == 0;
   scene_.Resize(size);
-  const Target target = TargetOf(scene_);
+  Target target = TargetOf(scene_);
   if (changed) {
     target.Bind();
     scene_depth_ = AttachDepth(size, 0);

@@ -22,7 +22,7 @@ constexpr GLuint kPlacement = 6;
 
 struct Attribute {
   template <typename Vector>
-  Attribute(const std::vector<Vector>& values, GLenum component_type = GL_FLOAT)
+  explicit Attribute(const std::vector<Vector>& values, GLenum component_type = GL_FLOAT)
       : bytes(std::as_bytes(std::span(values))), count(Vector::length()), type(component_type) {}
 
   std::span<const std::byte> bytes;
@@ -32,9 +32,12 @@ struct Attribute {
 
 // Lays the mesh's arrays end to end in the bound buffer.
 void UploadVertices(const Mesh& mesh) {
-  const std::array<Attribute, 6> attributes = {
-      mesh.positions, mesh.normals, mesh.colors, mesh.uvs, Attribute(mesh.joints, GL_UNSIGNED_BYTE),
-      mesh.weights};
+  const std::array<Attribute, 6> attributes = {Attribute(mesh.positions),
+                                               Attribute(mesh.normals),
+                                               Attribute(mesh.colors),
+                                               Attribute(mesh.uvs),
+                                               Attribute(mesh.joints, GL_UNSIGNED_BYTE),
+                                               Attribute(mesh.weights)};
   GLsizeiptr total = 0;
   for (const Attribute& attribute : attributes) total += std::ssize(attribute.bytes);
   glBufferData(GL_ARRAY_BUFFER, total, nullptr, GL_STATIC_DRAW);
