@@ -50,16 +50,10 @@ double TimeStart(const app::Options& options) {
   return std::round(before_main + MillisecondsSince(start) + paced);
 }
 
-Json TimeScene(const Scene& scene, const app::Options& options, int frames, bool draw) {
-  const app::ScratchOptions scratch(options);
-  app::Harness game(scratch.options());
-  // A tutorial would freeze the fights.
-  PlayerDataManager::SaveData(TutorialData{true, true});
-  while (!game.in_game()) game.Step();
-  game.StepSeconds(1.0F);
-  app::Fingers fingers(game);
-  const Scene::Script script = scene.set_up(game, fingers);
-
+// Out of line, so that a profiler can be told to look only at the frames that are timed:
+// valgrind --tool=callgrind --toggle-collect='*TimeFrames*' build/bench --scene NAME
+[[gnu::noinline]] Json TimeFrames(app::Harness& game, const Scene::Script& script, int frames,
+                                  bool draw) {
   std::vector<double> frame_ms;
   std::vector<double> sim_ms;
   std::vector<double> allocations;
@@ -87,17 +81,29 @@ Json TimeScene(const Scene& scene, const app::Options& options, int frames, bool
           {"most_triangles", triangles}};
 }
 
+Json TimeScene(const Scene& scene, const app::Options& options, int frames, bool draw) {
+  const app::ScratchOptions scratch(options);
+  app::Harness game(scratch.options());
+  // A tutorial would freeze the fights.
+  PlayerDataManager::SaveData(TutorialData{true, true});
+  while (!game.in_game()) game.Step();
+  game.StepSeconds(1.0F);
+  app::Fingers fingers(game);
+  return TimeFrames(game, scene.set_up(game, fingers), frames, draw);
+}
+
 long PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss / 1024;
 }
 
-int Bench(const app::Options& options, int frames, bool sim_only) {
+int Bench(const app::Options& options, int frames, bool sim_only, const std::string& only) {
   const double start_ms = TimeStart(options);
   Json report;
   Json scenes;
   for (const Scene& scene : AllScenes()) {
+    if (!only.empty() && scene.name != only) continue;
     const Json figures = TimeScene(scene, options, frames, scene.drawn && !sim_only);
     scenes[scene.name] = figures;
     if (!scene.drawn) continue;
@@ -117,13 +123,15 @@ int main(int argc, char** argv) {
   using namespace isles;
   double frames = 600;
   bool sim_only = false;
+  std::string scene;
   return app::RunProgram(
       {.description = "Measures how fast Three Isles runs",
        .flags = {{.name = "--frames", .help = "How many to time in each scene", .number = &frames},
-                 {.name = "--sim-only", .help = "Draw none of them", .on = &sim_only}},
+                 {.name = "--sim-only", .help = "Draw none of them", .on = &sim_only},
+                 {.name = "--scene", .help = "Time only the scene of that name", .text = &scene}},
        .run =
            [&](const app::Options& options) {
-             return bench::Bench(options, std::max(1, ToInt(frames)), sim_only);
+             return bench::Bench(options, std::max(1, ToInt(frames)), sim_only, scene);
            }},
       argc, argv);
 }
