@@ -43,6 +43,7 @@ void Describe(CLI::App& parser, Options& options, const std::vector<ExtraFlag>& 
   for (const ExtraFlag& flag : extras) {
     if (flag.on != nullptr) parser.add_flag(flag.name, *flag.on, flag.help);
     if (flag.number != nullptr) parser.add_option(flag.name, *flag.number, flag.help);
+    if (flag.text != nullptr) parser.add_option(flag.name, *flag.text, flag.help);
   }
 }
 

@@ -24,12 +24,13 @@ struct Options {
   std::optional<std::uint64_t> seed;
 };
 
-// A flag that only one program has: a switch, or a number.
+// A flag that only one program has: a switch, a number or a text.
 struct ExtraFlag {
   std::string name;
   std::string help;
   bool* on = nullptr;
   double* number = nullptr;
+  std::string* text = nullptr;
 };
 
 struct Program {

@@ -1,6 +1,12 @@
 #include "scenes.hpp"
 
+#include <fmt/core.h>
+
+#include <array>
+
 #include "content/world/islands.hpp"
+#include "game/boat/boat_controller.hpp"
+#include "game/boat/boat_spawner.hpp"
 #include "game/combat/enemies/enemy_base.hpp"
 #include "game/combat/weapons/weapon_object_part.hpp"
 #include "game/controls/dynamic_skill.hpp"
@@ -15,6 +21,12 @@ constexpr float kRingRadius = 4.5F;
 constexpr float kStreamingSeconds = 2.0F;
 constexpr int kFramesBetweenPresses = 12;
 constexpr int kFinger = 0;
+constexpr std::size_t kOrdinaryCamps = 2;
+constexpr int kSloop = 1;
+constexpr Vec3 kOffshore{0.0F, 0.0F, 60.0F};
+// Where a swimmer can reach the boarding point.
+constexpr Vec3 kBesideTheBoat{0.0F, -0.9F, 5.0F};
+constexpr std::array<const char*, kIslandCount> kIslandNames = {"starter", "jungle", "village"};
 
 PlayerCharacter& ThePlayer(app::Harness& game) {
   return *game.world().FindFirst<PlayerCharacter>();
@@ -68,11 +80,12 @@ Scene::Script Brawl(app::Fingers& fingers) {
   };
 }
 
-// The island's first camp, with its boss if it has one.
-Scene Fight(std::string name, int order) {
-  return {std::move(name), true, [order](app::Harness& game, app::Fingers& fingers) {
+// One ordinary camp of the island, whole, joined by the island's boss if it has one.
+Scene Fight(int order, std::size_t camp_index) {
+  const std::string name = fmt::format("{}_{}", kIslandNames.at(order), camp_index + 1);
+  return {name, true, [order, camp_index](app::Harness& game, app::Fingers& fingers) {
             const Island& island = game.world().Get<Islands>().all.at(order);
-            const Camp& camp = island.camps.front();
+            const Camp& camp = island.camps.at(camp_index);
             std::vector<EnemyBase*> enemies;
             island.streamed->ForEachInChildren<EnemyBase>([&](EnemyBase& enemy) {
               if (enemy.IsBoss || enemy.Entity_Unique_ID.starts_with(camp.enemy)) {
@@ -91,21 +104,31 @@ Scene::Script Crowd(app::Harness& game, app::Fingers& fingers) {
   return Brawl(fingers);
 }
 
-// Off the first island, with the other two ahead.
+// Under way in the sloop, which leaves a wake, off the first island with the other two ahead.
 Scene::Script AtSea(app::Harness& game, app::Fingers& fingers) {
-  game.PlacePlayer({0.0F, 0.0F, 80.0F});
-  fingers.SteerAlong(kForward);
+  Object& mooring = game.world().AddRoot("bench mooring");
+  mooring.transform().SetPosition(kOffshore);
+  BoatSpawner& spawner = *game.world().FindFirst<BoatSpawner>();
+  spawner.SpawnBoat(kSloop, mooring);
+  const BoatController& boat = *spawner.boats.at(kSloop).boat;
+  game.PlacePlayer(boat.transform().TransformPoint(kBesideTheBoat));
+  game.Step();
+  fingers.Tap("boat_in");
+  fingers.Down(kFinger, fingers.Find("boat_move").value().point);
   return [](int) {};
 }
 
 }  // namespace
 
 std::vector<Scene> AllScenes() {
-  return {Fight("starter_fight", 0),
-          Fight("jungle_fight", 1),
-          Fight("village_fight", 2),
-          {"sea", true, AtSea},
-          {"crowd", false, Crowd}};
+  std::vector<Scene> scenes;
+  for (int order = 0; order < kIslandCount; ++order) {
+    // The last camp of an island with a boss is the boss's own, who joins every fight here.
+    for (std::size_t camp = 0; camp < kOrdinaryCamps; ++camp) scenes.push_back(Fight(order, camp));
+  }
+  scenes.push_back({"sea", true, AtSea});
+  scenes.push_back({"crowd", false, Crowd});
+  return scenes;
 }
 
 }  // namespace isles::bench

@@ -60,7 +60,7 @@ void Harness::Screenshot(const std::filesystem::path& file) {
   WritePng(picture, file);
 }
 
-void Harness::Draw() { renderer().Capture(*world_); }
+void Harness::Draw() { renderer().Capture(*world_, drawn_); }
 
 void Harness::DrawEveryFrame() {
   world_->Schedule(Phase::kDraw, [this](float) { Draw(); });

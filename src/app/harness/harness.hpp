@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/options.hpp"
+#include "engine/assets/image.hpp"
 #include "engine/scene/world.hpp"
 
 namespace isles {
@@ -45,6 +46,8 @@ class Harness {
   std::filesystem::path shaders_;
   std::unique_ptr<Window> context_;
   std::unique_ptr<Renderer> renderer_;
+  // The last frame that `Draw` read back.
+  Image drawn_;
   std::unique_ptr<World> world_;
 };
 

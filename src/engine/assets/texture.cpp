@@ -35,6 +35,7 @@ void Texture::Write(glm::ivec2 origin, glm::ivec2 size, std::span<const std::uin
     Panic("A rectangle does not fit its texture");
   }
   Decode();
+  png_ = std::vector<std::uint8_t>();
   for (int row = 0; row < size.y; ++row) {
     std::copy_n(bytes.begin() + row * size.x * pixel, size.x * pixel,
                 bytes_.begin() + ((origin.y + row) * size_.x + origin.x) * pixel);
@@ -47,6 +48,7 @@ void Texture::Resize(glm::ivec2 size) {
   size = glm::max(size, 1);
   if (size == size_) return;
   Decode();
+  png_ = std::vector<std::uint8_t>();
   const int pixel = bytes_per_pixel();
   std::vector<std::uint8_t> resized(static_cast<std::size_t>(size.x * size.y * pixel));
   const glm::ivec2 kept = glm::min(size, size_);
@@ -71,10 +73,13 @@ std::span<const std::uint8_t> Texture::bytes() const {
 
 Texture::Rows Texture::TakeChangedRows() const { return std::exchange(changed_, {}); }
 
+void Texture::ForgetPixels() const {
+  if (!png_.empty()) bytes_ = std::vector<std::uint8_t>();
+}
+
 void Texture::Decode() const {
-  if (png_.empty()) return;
+  if (png_.empty() || !bytes_.empty()) return;
   bytes_ = DecodePng(png_, source_).bytes;
-  png_ = std::vector<std::uint8_t>();
 }
 
 }  // namespace isles

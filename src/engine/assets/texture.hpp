@@ -51,6 +51,9 @@ class Texture : public Resource {
   std::span<const std::uint8_t> bytes() const;
   // For the renderer: the rows written since the last call.
   Rows TakeChangedRows() const;
+  // For the renderer, once it holds its own copy: frees the decoded pixels of a picture that is
+  // still as its file made it, which `bytes` decodes again should anyone ask.
+  void ForgetPixels() const;
 
   bool repeats = false;
   // For pictures that are drawn much smaller than they are.
@@ -62,7 +65,8 @@ class Texture : public Resource {
   glm::ivec2 size_;
   Format format_;
   std::string source_;
-  mutable std::vector<std::uint8_t> png_;
+  // The file, while the pixels are still as it made them.
+  std::vector<std::uint8_t> png_;
   mutable std::vector<std::uint8_t> bytes_;
   mutable Rows changed_;
 };

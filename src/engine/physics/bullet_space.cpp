@@ -243,6 +243,13 @@ std::span<const Hit> BulletSpace::Overlaps(const Shape& shape, const QueryFilter
   return overlaps_;
 }
 
+bool BulletSpace::OverlapsAny(const Shape& shape, const QueryFilter& filter) {
+  probe_.Set(shape);
+  return std::ranges::any_of(Near(shape.WorldBounds(), filter), [this](Collider* collider) {
+    return DeepestContact(probe_, *collider).has_value();
+  });
+}
+
 bool BulletSpace::Overlap(const Collider& first, Collider& second) {
   return DeepestContact(*first.proxy_, second).has_value();
 }

@@ -39,6 +39,8 @@ class BulletSpace {
   // Lists are in order of id, and good until the next query.
   std::span<Collider* const> Near(const Bounds& bounds, const QueryFilter& filter);
   std::span<const Hit> Overlaps(const Shape& shape, const QueryFilter& filter);
+  // Whether `Overlaps` would find anything: it stops at the first.
+  bool OverlapsAny(const Shape& shape, const QueryFilter& filter);
   bool Overlap(const Collider& first, Collider& second);
 
  private:

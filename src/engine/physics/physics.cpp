@@ -85,7 +85,7 @@ std::optional<Hit> Physics::Sweep(const Shape& shape, const Vec3& motion,
 }
 
 bool Physics::CheckSphere(const Vec3& center, float radius, const QueryFilter& filter) {
-  return DeepestOverlap(Shape::Sphere(center, radius), filter).has_value();
+  return Current().OverlapsAny(Shape::Sphere(center, radius), filter);
 }
 
 std::span<Collider* const> Physics::OverlapSphere(const Vec3& center, float radius,

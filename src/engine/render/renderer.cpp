@@ -192,9 +192,15 @@ void Renderer::Draw(World& world) {
 }
 
 Image Renderer::Capture(World& world) {
+  Image picture;
+  Capture(world, picture);
+  return picture;
+}
+
+void Renderer::Capture(World& world, Image& picture) {
   const gl::Target output = pipeline_->off_screen.Prepare(ScreenSize(world), 0);
   pipeline_->DrawFrame(world, output, anti_aliasing);
-  return output.Read();
+  output.Read(picture);
 }
 
 Image Renderer::Photograph(Camera& camera, glm::ivec2 size) {

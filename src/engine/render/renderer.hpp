@@ -36,6 +36,8 @@ class Renderer {
   void Draw(World& world);
   // The same frame as a picture.
   Image Capture(World& world);
+  // The same into `picture`, whose memory it reuses from frame to frame.
+  void Capture(World& world, Image& picture);
   // What one camera sees, without overlays; for `RenderScene::photograph`.
   Image Photograph(Camera& camera, glm::ivec2 size);
 

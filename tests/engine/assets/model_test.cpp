@@ -115,5 +115,20 @@ TEST_F(ModelTest, PicturesKeepTheirRowsAndADamagedOneIsRefusedByName) {
   EXPECT_THROW(WritePng(image, "/dev/full"), std::runtime_error);
 }
 
+TEST_F(ModelTest, APictureThatForgetsItsPixelsDecodesThemAgainButAWrittenOneKeepsThem) {
+  const Image image{{1, 2}, {1, 2, 3, 4, 5, 6, 7, 8}};
+  WritePng(image, folder.path() / "good.png", PngChannels::kRgba);
+  const Texture& pristine = assets.Get<Texture>("good.png");
+  ASSERT_THAT(pristine.bytes(), testing::ElementsAreArray(image.bytes));
+  pristine.ForgetPixels();
+  EXPECT_THAT(pristine.bytes(), testing::ElementsAreArray(image.bytes));
+
+  const std::unique_ptr<Texture> written = Texture::Load(assets, "good.png");
+  const std::array<std::uint8_t, 4> red = {255, 0, 0, 255};
+  written->Write({0, 1}, {1, 1}, red);
+  written->ForgetPixels();
+  EXPECT_THAT(written->bytes(), testing::ElementsAre(1, 2, 3, 4, 255, 0, 0, 255));
+}
+
 }  // namespace
 }  // namespace isles

@@ -35,10 +35,16 @@ void Target::CopyTo(const Target& other) const {
 }
 
 Image Target::Read() const {
-  Image image{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+  Image image;
+  Read(image);
   return image;
+}
+
+void Target::Read(Image& picture) const {
+  picture.size = size;
+  picture.bytes.resize(static_cast<std::size_t>(size.x) * size.y * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
 }
 
 Target Surface::Prepare(glm::ivec2 size, int samples) {

@@ -14,6 +14,8 @@ struct Target {
   // Resolves samples when the sizes agree, and scales smoothly when they do not.
   void CopyTo(const Target& other) const;
   Image Read() const;
+  // The same into `picture`, whose memory it reuses.
+  void Read(Image& picture) const;
 
   unsigned framebuffer = 0;
   glm::ivec2 size{0};

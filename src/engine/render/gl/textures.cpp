@@ -9,6 +9,8 @@
 namespace isles::gl {
 namespace {
 
+constexpr int kPremultipliedBytes = 1 << 20;
+
 struct Layout {
   GLenum storage;
   GLenum channels;
@@ -89,22 +91,29 @@ Textures::Copy& Textures::Bind(const Texture* texture, TextureUnit unit) {
 
 void Textures::Upload(const Texture& texture, Texture::Rows rows) {
   const int width = texture.size().x;
-  const int stride = width * texture.bytes_per_pixel();
-  const auto row_bytes = static_cast<std::size_t>(stride);
-  auto bytes = texture.bytes().subspan(static_cast<std::size_t>(rows.begin) * row_bytes,
-                                       static_cast<std::size_t>(rows.end - rows.begin) * row_bytes);
-  if (texture.format() == Texture::Format::kRgba) {
-    premultiplied_.assign(bytes.begin(), bytes.end());
-    for (std::size_t pixel = 0; pixel < bytes.size(); pixel += 4) {
-      for (std::size_t i = pixel; i < pixel + 3; ++i) {
-        premultiplied_[i] = static_cast<std::uint8_t>((bytes[i] * bytes[pixel + 3] + 127) / 255);
+  const auto stride =
+      static_cast<std::size_t>(width) * static_cast<std::size_t>(texture.bytes_per_pixel());
+  const std::span<const std::uint8_t> all = texture.bytes();
+  const bool premultiply = texture.format() == Texture::Format::kRgba;
+  // A few rows at a time, so that a big picture needs no second copy of itself in main memory.
+  const int step = premultiply ? std::max(1, kPremultipliedBytes / width / 4) : rows.end;
+  for (int row = rows.begin; row < rows.end; row += step) {
+    const int count = std::min(step, rows.end - row);
+    auto bytes = all.subspan(row * stride, count * stride);
+    if (premultiply) {
+      premultiplied_.assign(bytes.begin(), bytes.end());
+      for (std::size_t pixel = 0; pixel < bytes.size(); pixel += 4) {
+        for (std::size_t i = pixel; i < pixel + 3; ++i) {
+          premultiplied_[i] = static_cast<std::uint8_t>((bytes[i] * bytes[pixel + 3] + 127) / 255);
+        }
       }
+      bytes = premultiplied_;
     }
-    bytes = premultiplied_;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, count, LayoutOf(texture).channels,
+                    GL_UNSIGNED_BYTE, bytes.data());
   }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.begin, width, rows.end - rows.begin,
-                  LayoutOf(texture).channels, GL_UNSIGNED_BYTE, bytes.data());
   if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  texture.ForgetPixels();
 }
 
 }  // namespace isles::gl
