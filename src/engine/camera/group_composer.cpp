@@ -13,7 +13,7 @@ namespace {
 // Members stay within this share of the screen, whatever the limits on the distance.
 constexpr float kSafeShare = 0.85F;
 
-float SlopeOf(float field_of_view) { return std::tan(field_of_view * 0.5F * kDegreesToRadians); }
+float SlopeOf(float field_of_view) { return Tan(field_of_view * 0.5F * kDegreesToRadians); }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void GroupComposer::Compose(CameraPose& pose, const Object& target, float second
   pose.position = aim_ - pose.rotation * kForward * distance_;
   pose.rotation *= AngleAxis(tilt, kRight);
 
-  const float zoomed = 2.0F * std::atan2(slope * framed, distance_) * kRadiansToDegrees;
+  const float zoomed = 2.0F * Atan2(slope * framed, distance_) * kRadiansToDegrees;
   pose.field_of_view = std::max(std::min(zoomed, maximum_field_of_view), minimum_field_of_view);
 }
 

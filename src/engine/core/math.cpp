@@ -19,6 +19,14 @@ V NormalizedOrZero(const V& v) {
 
 }  // namespace
 
+float Atan2(float y, float x) {
+  return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
+}
+
+float Acos(float cosine) { return static_cast<float>(std::acos(static_cast<double>(cosine))); }
+
+float Tan(float radians) { return static_cast<float>(std::tan(static_cast<double>(radians))); }
+
 int ToInt(double value) {
   using Limits = std::numeric_limits<int>;
   if (std::isnan(value)) return 0;
@@ -87,13 +95,13 @@ Vec3 ProjectOnPlane(const Vec3& v, const Vec3& unit_normal) {
 
 float AngleBetween(const Vec3& a, const Vec3& b) {
   if (a == Vec3(0.0F) || b == Vec3(0.0F)) return 0.0F;
-  return std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)) * kRadiansToDegrees;
+  return Atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)) * kRadiansToDegrees;
 }
 
 float AngleBetween(const Quat& a, const Quat& b) {
   const Quat turn = glm::conjugate(a) * b;
   const float sine = glm::length(Vec3(turn.x, turn.y, turn.z));
-  return 2.0F * std::atan2(sine, std::abs(turn.w)) * kRadiansToDegrees;
+  return 2.0F * Atan2(sine, std::abs(turn.w)) * kRadiansToDegrees;
 }
 
 float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis) {
@@ -102,7 +110,7 @@ float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis) {
 }
 
 float YawOf(const Vec3& direction) {
-  return Repeat(std::atan2(direction.x, direction.z) * kRadiansToDegrees, kFullTurn);
+  return Repeat(Atan2(direction.x, direction.z) * kRadiansToDegrees, kFullTurn);
 }
 
 Quat FromEuler(const Vec3& degrees) {
@@ -114,10 +122,9 @@ Vec3 ToEuler(const Quat& rotation) {
   const glm::mat3 axes = glm::mat3_cast(rotation);
   const Vec3& forward = axes[2];
   const float level = std::hypot(forward.x, forward.z);
-  Vec3 radians{std::atan2(-forward.y, level), std::atan2(forward.x, forward.z),
-               std::atan2(axes[0].y, axes[1].y)};
+  Vec3 radians{Atan2(-forward.y, level), Atan2(forward.x, forward.z), Atan2(axes[0].y, axes[1].y)};
   // Straight up or down, yaw and roll are the same turn: report it all as yaw.
-  if (level < 1e-4F) radians = {radians.x, std::atan2(-axes[0].z, axes[0].x), 0.0F};
+  if (level < 1e-4F) radians = {radians.x, Atan2(-axes[0].z, axes[0].x), 0.0F};
   const Vec3 degrees = radians * kRadiansToDegrees;
   return {Repeat(degrees.x, kFullTurn), Repeat(degrees.y, kFullTurn), Repeat(degrees.z, kFullTurn)};
 }
@@ -138,7 +145,17 @@ Quat LookRotation(const Vec3& forward, const Vec3& up) {
 }
 
 Quat Slerp(const Quat& from, const Quat& to, float t) {
-  return glm::normalize(glm::slerp(from, to, Clamp01(t)));
+  t = Clamp01(t);
+  // The shorter way round: q and -q are the same rotation.
+  float cosine = glm::dot(from, to);
+  const Quat end = cosine < 0.0F ? -to : to;
+  cosine = std::abs(cosine);
+  if (cosine > 1.0F - std::numeric_limits<float>::epsilon()) {
+    return glm::normalize(from * (1.0F - t) + end * t);
+  }
+  const float angle = Acos(cosine);
+  return glm::normalize((std::sin((1.0F - t) * angle) * from + std::sin(t * angle) * end) /
+                        std::sin(angle));
 }
 
 Quat RotateTowards(const Quat& from, const Quat& to, float max_degrees) {

@@ -35,6 +35,12 @@ constexpr Color Rgb(unsigned hex, float opacity = 1.0F) {
           static_cast<float>(hex & 0xFFU) / 255.0F, opacity};
 }
 
+// The same on every machine to the last bit, which the C library's own float versions are not:
+// they are computed in double and rounded once.
+float Atan2(float y, float x);
+float Acos(float cosine);
+float Tan(float radians);
+
 // Truncates toward zero and saturates; NaN gives 0.
 int ToInt(double value);
 int SaturatingAdd(int a, int b);

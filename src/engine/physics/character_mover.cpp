@@ -178,7 +178,7 @@ void CharacterMover::Move(const Vec3& motion) {
     const float drop = height - walk.position().y;
     wedged_ = !walk.grounded() && -motion.y > kSkin && drop < -motion.y * kWedgedShare;
     if (grounded_ && !walk.grounded()) {
-      const float steepest_drop = glm::length(stride) * std::tan(slope_limit * kDegreesToRadians);
+      const float steepest_drop = glm::length(stride) * Tan(slope_limit * kDegreesToRadians);
       walk.Cling(std::min(steepest_drop, step_offset));
     }
   }

@@ -64,7 +64,7 @@ void Camera::OnDisable() { world().Get<RenderScene>().cameras.Remove(*this); }
 Vec2 Camera::HalfExtent(float distance, float aspect_ratio) const {
   const float height = orthographic_size > 0.0F
                            ? orthographic_size
-                           : distance * std::tan(0.5F * field_of_view * kDegreesToRadians);
+                           : distance * Tan(0.5F * field_of_view * kDegreesToRadians);
   return {height * aspect_ratio, height};
 }
 

@@ -75,8 +75,7 @@ void RendererExtensions::DisableZWrite(MeshRenderer& renderer) {
 }
 
 Vec2 CameraExtensions::GetViewportExtentsWithMargin(const Camera& camera, Vec2 margin) {
-  const float half_height =
-      camera.near_clip * std::tan(camera.field_of_view * kDegreesToRadians / 2);
+  const float half_height = camera.near_clip * Tan(camera.field_of_view * kDegreesToRadians / 2);
   return margin + Vec2(half_height * camera.aspect(), half_height);
 }
 
