@@ -164,6 +164,19 @@ TEST_F(AttackTest, SwitchingWeaponsDropsAQueuedStartThatIsUnderWay) {
   EXPECT_FALSE(player().basicBehavior->IsOverriding());
 }
 
+// The rocket crash goes on after a switch, but its later moves are the rocket's and stay unplayed.
+TEST_F(AttackTest, ASkillThatOutlivesItsWeaponPlaysNoMoreOfItsMoves) {
+  Wield("fighting_0001");
+  Wield("fruit_0001");
+  fingers().Tap("skill_2");
+  game().Step(3);
+  ASSERT_NE(player().Entity_SBOP_Playing, nullptr);
+  Press("weapon_1");
+  game().StepSeconds(2.0F);
+  EXPECT_EQ(player().Entity_weaponHolding->weaponBase->weaponType, WeaponType::Hand);
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
 TEST_F(AttackTest, CooldownManaAndStunRefuseAPress) {
   Wield("fighting_0001");
   Press("skill_1");
