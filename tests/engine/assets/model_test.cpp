@@ -100,6 +100,8 @@ TEST_F(ModelTest, AMalformedFileIsRefusedByName) {
   for (const std::size_t length : {0, 10, 200}) {
     EXPECT_THAT([&] { Load(Glb(triangle).substr(0, length)); }, refused) << length;
   }
+  // Last, as the whole file stays loaded.
+  EXPECT_THAT([&] { Load(Glb(triangle)).MeshOf("arm"); }, refused);
 }
 
 TEST_F(ModelTest, PicturesKeepTheirRowsAndADamagedOneIsRefusedByName) {
