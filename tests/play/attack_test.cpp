@@ -141,6 +141,44 @@ TEST_F(AttackTest, SheathingDropsAQueuedPressAndAStartThatIsUnderWay) {
   EXPECT_FALSE(player().basicBehavior->IsOverriding());
 }
 
+// A queued press that is about to start belongs to the drawn weapon: a switch in that frame drops
+// it, rather than leave the next weapon's moves to play a skill that they do not have.
+TEST_F(AttackTest, SwitchingWeaponsDropsAQueuedStartThatIsUnderWay) {
+  Wield("fighting_0001");
+  Wield("sword_0002");
+  SkillBaseObjectPart& first = Part(1);
+  SkillBaseObjectPart& whirlwind = Part(2);
+  fingers().Tap("skill_1");
+  ASSERT_TRUE(RunUntilTimer(first, first.skill().animation_fullEnd_time - 0.4F));
+  fingers().Tap("skill_2");
+  ASSERT_NE(player().Queue_Next_Skill_Play, nullptr);
+
+  // The finger on the fists lifts in the frame after the queued start is launched.
+  const Vec2 fists = PointOf("weapon_1");
+  fingers().Down(1, fists);
+  ASSERT_TRUE(game().StepUntil([&] { return first.isSkillFullEnd; }, 1.0F));
+  fingers().Up(1, fists);
+  game().StepSeconds(1.0F);
+  EXPECT_EQ(player().Entity_weaponHolding->weaponBase->weaponType, WeaponType::Hand);
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
+  EXPECT_TRUE(whirlwind.isEndRoutineUseSkill);
+  EXPECT_TRUE(whirlwind.CheckCD());
+  EXPECT_FALSE(player().basicBehavior->IsOverriding());
+}
+
+// The rocket crash goes on after a switch, but its later moves are the rocket's and stay unplayed.
+TEST_F(AttackTest, ASkillThatOutlivesItsWeaponPlaysNoMoreOfItsMoves) {
+  Wield("fighting_0001");
+  Wield("fruit_0001");
+  fingers().Tap("skill_2");
+  game().Step(3);
+  ASSERT_NE(player().Entity_SBOP_Playing, nullptr);
+  Press("weapon_1");
+  game().StepSeconds(2.0F);
+  EXPECT_EQ(player().Entity_weaponHolding->weaponBase->weaponType, WeaponType::Hand);
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
 TEST_F(AttackTest, CooldownManaAndStunRefuseAPress) {
   Wield("fighting_0001");
   Press("skill_1");

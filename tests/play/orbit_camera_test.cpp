@@ -90,6 +90,25 @@ TEST_F(OrbitCameraTest, ACancelledDragIsOver) {
   EXPECT_FALSE(DontDestroyGameManager::instance->IsRotatingZone);
 }
 
+// With two fingers down no touch is routed, as they make a pinch: a drag whose finger lifts then
+// must still be over, or the next tap on a screen would reach the world behind it.
+TEST_F(OrbitCameraTest, ADragIsOverWhenItsFingerLiftsInAPinch) {
+  fingers().Down(0, kSky - Vec2(300.0F, 0.0F));
+  fingers().Down(1, kSky + Vec2(300.0F, 0.0F));
+  game().Step();
+  fingers().Down(2, kSky);
+  game().Step();
+  fingers().Move(2, kSky + Vec2(40.0F, 0.0F));
+  game().Step();
+  ASSERT_TRUE(DontDestroyGameManager::instance->IsRotatingZone);
+  fingers().Up(0, kSky - Vec2(300.0F, 0.0F));
+  game().Step();
+  fingers().Up(1, kSky + Vec2(300.0F, 0.0F));
+  fingers().Up(2, kSky + Vec2(40.0F, 0.0F));
+  game().Step();
+  EXPECT_FALSE(DontDestroyGameManager::instance->IsRotatingZone);
+}
+
 TEST_F(OrbitCameraTest, APinchZoomsInStepsUpToOneBeyondItsBounds) {
   const float start = orbit().body->camera_distance;
   EXPECT_EQ(Pinch(225.0F, 10), start);

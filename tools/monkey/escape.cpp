@@ -13,6 +13,7 @@ namespace {
 constexpr int kAttempts = 60;
 constexpr float kAttemptSeconds = 0.5F;
 constexpr float kWalk = 2.0F;
+constexpr int kAttackFinger = 0;
 
 // Presses one thing that stands between the player and the open world. False when nothing does.
 bool ClearTheWay(Round& round) {
@@ -54,8 +55,15 @@ bool Attacks(Round& round) {
     if (!has_weapon) return true;
   }
   const auto attacking = [&player] { return player.Entity_SBOP_Playing != nullptr; };
-  return round.game().StepUntil(std::not_fn(attacking), kAttemptSeconds) &&
-         round.fingers().Tap("normal_attack") && round.game().StepUntil(attacking, kAttemptSeconds);
+  const std::optional<app::Control> attack = round.fingers().Find("normal_attack");
+  if (!attack || !round.game().StepUntil(std::not_fn(attacking), kAttemptSeconds)) return false;
+  // A cast, such as the spin fruit's, lasts only as long as its finger: a tap may end it before
+  // it shows.
+  round.fingers().Down(kAttackFinger, attack->point);
+  const bool attacked = round.game().StepUntil(attacking, kAttemptSeconds);
+  round.fingers().Up(kAttackFinger, attack->point);
+  round.game().Step();
+  return attacked;
 }
 
 void Prove(Round& round, bool (*can)(Round&), std::string_view what) {

@@ -60,8 +60,8 @@ void ReadHandling(BoatController& boat, const DataNode& data) {
 void AddFigure(BoatController& boat, const Model& model) {
   boat.boat_model = &InstantiateNode(model, model.Node("model"), boat.object());
   boat.playerLocation = &InstantiateNode(model, model.Node("seat"), *boat.boat_model);
-  const ModelNode& rigging = model.Node("rigging");
-  MakeSeeThrough(InstantiateNode(model, rigging, *boat.boat_model), *rigging.mesh);
+  const Mesh& rigging = model.MeshOf("rigging");
+  MakeSeeThrough(InstantiateNode(model, model.Node("rigging"), *boat.boat_model), rigging);
 }
 
 // Foam streams from both shoulders too, for the camera is too close to see much of the wake.
@@ -117,7 +117,7 @@ BoatController& AddBoat(Object& parent, const DataNode& data, PlayerCharacter& p
   ReadHandling(boat, data);
 
   const auto& model = parent.world().Get<Assets>().Get<Model>(data["model"].As<std::string>());
-  const auto hull = CollisionMeshOf(*model.Node("hull").mesh);
+  const auto hull = CollisionMeshOf(model.MeshOf("hull"));
   AddFigure(boat, model);
   AddWake(boat, hull->bounds());
   AddBody(boat, hull);

@@ -34,7 +34,10 @@ void AddEdge(Object& parent, float radius) {
     wall.Add<BoxCollider>(Vec3(width, kWallHeight, kThickness), kForward * (kThickness / 2));
     Object& buoy = InstantiateModel("models/props/buoy.glb", wall);
     buoy.transform().SetLocalPosition(kForward);
-    buoy.FindInChildren<MeshRenderer>()->draw_distance = kBuoyDrawDistance;
+    // A buoy model without a mesh draws nothing, and has no distance to keep.
+    if (auto* renderer = buoy.FindInChildren<MeshRenderer>()) {
+      renderer->draw_distance = kBuoyDrawDistance;
+    }
   }
 }
 

@@ -75,7 +75,7 @@ Object& BuildTree(Object& parent, std::string_view kind, TreeManager& manager) {
   if (tree.originMesh == nullptr || tree.leaves_part == nullptr || tree.tree_parts.empty()) {
     throw LoadError(model.name + ": expected the meshes intact, leaves and at least one log");
   }
-  MakeSeeThrough(tree.object(), *model.Node("intact").mesh);
+  MakeSeeThrough(tree.object(), model.MeshOf("intact"));
   AddTrunk(tree);
   return tree.object();
 }

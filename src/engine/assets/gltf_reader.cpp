@@ -348,11 +348,16 @@ tinygltf::Model Parse(const std::string& bytes) {
   tinygltf::Model gltf;
   std::string error;
   std::string warning;
-  if (!parser.LoadBinaryFromMemory(&gltf, &error, &warning,
-                                   reinterpret_cast<const unsigned char*>(bytes.data()),
-                                   static_cast<unsigned>(bytes.size()))) {
-    throw Fault("not a sound glTF binary: " + error.substr(0, error.find('\n')));
+  bool parsed = false;
+  // The parser itself may throw on some damage, such as an empty buffer.
+  try {
+    parsed = parser.LoadBinaryFromMemory(&gltf, &error, &warning,
+                                         reinterpret_cast<const unsigned char*>(bytes.data()),
+                                         static_cast<unsigned>(bytes.size()));
+  } catch (const std::exception& fault) {
+    error = fault.what();
   }
+  if (!parsed) throw Fault("not a sound glTF binary: " + error.substr(0, error.find('\n')));
   return gltf;
 }
 

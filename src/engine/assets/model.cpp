@@ -33,6 +33,14 @@ const ModelNode& Model::Node(std::string_view node_name) const {
   return *node;
 }
 
+const Mesh& Model::MeshOf(std::string_view node_name) const {
+  const ModelNode& node = Node(node_name);
+  if (node.mesh == nullptr) {
+    throw LoadError(fmt::format("{}: node \"{}\" has no mesh", name, node_name));
+  }
+  return *node.mesh;
+}
+
 Mat4 Model::PlacementOf(const ModelNode& node) const {
   const Mat4 local = Compose(node.position, node.rotation, node.scale);
   return node.parent < 0 ? local : PlacementOf(nodes[node.parent]) * local;

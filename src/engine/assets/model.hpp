@@ -47,6 +47,8 @@ struct Model {
   const AnimationClip* FindClip(std::string_view clip_name) const;
   // For one that the content must have: a `LoadError` when it is missing.
   const ModelNode& Node(std::string_view node_name) const;
+  // The mesh of such a node: a `LoadError` when the node or its mesh is missing.
+  const Mesh& MeshOf(std::string_view node_name) const;
   // From the node's space to the model's.
   Mat4 PlacementOf(const ModelNode& node) const;
 

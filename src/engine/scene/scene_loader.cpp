@@ -7,8 +7,11 @@
 namespace isles {
 
 SceneLoader::SceneLoader(World& world) : world_(world) {
+  // A frame that begins paused runs no start hooks even if it resumes, as it does when a tap
+  // closes an ad. A scene switched to then would meet the next frame's touches unstarted.
+  world.Schedule(Phase::kInput, [this](float) { frame_began_paused_ = world_.paused(); });
   world.Schedule(Phase::kServices, [this](float) {
-    if (loading_ && !world_.paused()) Advance();
+    if (loading_ && !frame_began_paused_ && !world_.paused()) Advance();
   });
 }
 

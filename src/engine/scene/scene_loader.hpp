@@ -51,6 +51,7 @@ class SceneLoader {
   std::optional<std::string> loading_;
   std::size_t prepared_ = 0;
   bool may_activate_ = false;
+  bool frame_began_paused_ = false;
 };
 
 }  // namespace isles

@@ -1,5 +1,6 @@
 #include "game/camera/camera_touching_raycast_update.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/input/input.hpp"
@@ -41,10 +42,15 @@ void CameraTouchingRaycastUpdate::OnLateFrame() {
   const std::span<const Touch> touches = world().Get<Input>().touches();
   const int last = static_cast<int>(touches.size()) - 1;
   const int stick = moveJoystick->pointerID;
-  if (touches.empty() || (stick >= 0 && touches.size() == 1)) {
-    // The end of a drag goes unseen when it is cancelled, or lifts in a pinch.
-    if (touchingRightScreen_) EndDrag();
-  } else if (stick < 0 && touches.size() == 2) {
+  // The end of a drag goes unseen when it is cancelled, or lifts while other fingers stay. A drag
+  // left on would let the next finger's tap through a screen to the world behind it.
+  const auto drags = [this](const Touch& touch) {
+    return touch.id == dragFinger_ && touch.phase != TouchPhase::kBegan &&
+           touch.phase != TouchPhase::kEnded && touch.phase != TouchPhase::kCancelled;
+  };
+  if (touchingRightScreen_ && std::ranges::none_of(touches, drags)) EndDrag();
+  if (touches.empty() || (stick >= 0 && touches.size() == 1)) return;
+  if (stick < 0 && touches.size() == 2) {
     Pinch(touches[0], touches[1]);
   } else {
     // Another finger may have lifted since the stick's came down, so the ids can have gaps.
@@ -56,7 +62,7 @@ void CameraTouchingRaycastUpdate::Route(const Touch& touch) {
   if (!isDragging_ && world().Get<ui::PointerRouter>().IsFingerOverUi(touch.id)) {
     isRotating_ = false;
   } else if (touch.phase == TouchPhase::kBegan) {
-    Tap(touch.position);
+    Tap(touch);
   } else if (touch.phase == TouchPhase::kMoved && touchingRightScreen_) {
     deltaPosition_ = touch.position - std::exchange(lastPosition_, touch.position);
     isRotating_ = isDragging_ = true;
@@ -65,11 +71,13 @@ void CameraTouchingRaycastUpdate::Route(const Touch& touch) {
   }
 }
 
-void CameraTouchingRaycastUpdate::Tap(const Vec2& pixel) {
+void CameraTouchingRaycastUpdate::Tap(const Touch& touch) {
+  const Vec2 pixel = touch.position;
   const std::optional<Hit> hit =
       world().Get<Physics>().Raycast(GlobalVariables::mainCamera->ScreenPointToRay(pixel),
                                      maxRayDistance, {raycastLayer, Triggers::kInclude});
   if (!hit) {
+    dragFinger_ = touch.id;
     lastPosition_ = pixel;
     touchingRightScreen_ = DontDestroyGameManager::instance->IsRotatingZone = true;
     isDragging_ = false;

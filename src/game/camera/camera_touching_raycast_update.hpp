@@ -39,7 +39,7 @@ class CameraTouchingRaycastUpdate final : public Component {
   void OnLateFrame() override;
 
   void Route(const Touch& touch);
-  void Tap(const Vec2& pixel);
+  void Tap(const Touch& touch);
   void EndDrag();
   void Pinch(const Touch& first, const Touch& second);
   float& zoom() const;
@@ -51,6 +51,8 @@ class CameraTouchingRaycastUpdate final : public Component {
   // The touch began on empty world; and it has moved since.
   bool touchingRightScreen_ = false;
   bool isDragging_ = false;
+  // The finger that began the drag.
+  int dragFinger_ = -1;
 };
 
 }  // namespace isles

@@ -45,6 +45,8 @@ void DynamicSkill::ReleasePart() {
   if (entityUsingSkill->Queue_Next_Skill_Play == this) {
     entityUsingSkill->Queue_Next_Skill_Play = nullptr;
   }
+  // Launched a frame ago, it would start with the next weapon's moves.
+  queued_start_.Stop();
   skill_base = nullptr;
   skill_SKOP = nullptr;
 }
@@ -68,7 +70,7 @@ void DynamicSkill::UpdateLevelRequire() {
 }
 
 void DynamicSkill::PlayQueuedSkill() {
-  StartRoutine(SkillBase::UseSkill(skill_SKOP, true, IsNormalAttack, nullptr));
+  queued_start_ = StartRoutine(SkillBase::UseSkill(skill_SKOP, true, IsNormalAttack, nullptr));
 }
 
 void PlayerSkillButtonManager::UpdateAllSkillUnlock() {

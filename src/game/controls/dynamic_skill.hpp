@@ -47,6 +47,9 @@ class DynamicSkill final : public Component {
   void CheckCDText(SkillBaseObjectPart& new_skillOP);
   void ReleasePart();
   void ShowCooldown(bool visible);
+
+  // A queued press that has been launched but has not yet started.
+  RoutineHandle queued_start_;
 };
 
 // The four buttons that a drawn weapon binds.

@@ -83,6 +83,7 @@ TEST_F(ModelTest, AMalformedFileIsRefusedByName) {
       {"/accessors/0/type", "VEC4"},
       {"/accessors/0/bufferView", 7},
       {"/bufferViews/0/byteLength", 4000},
+      {"/buffers/0/byteLength", 0},
       {"/meshes/0/primitives/0/material", 9},
       {"/meshes/0/primitives/0/attributes/NORMAL", 2},
       {"/nodes/1/mesh", 3},
@@ -99,6 +100,8 @@ TEST_F(ModelTest, AMalformedFileIsRefusedByName) {
   for (const std::size_t length : {0, 10, 200}) {
     EXPECT_THAT([&] { Load(Glb(triangle).substr(0, length)); }, refused) << length;
   }
+  // Last, as the whole file stays loaded.
+  EXPECT_THAT([&] { Load(Glb(triangle)).MeshOf("arm"); }, refused);
 }
 
 TEST_F(ModelTest, PicturesKeepTheirRowsAndADamagedOneIsRefusedByName) {

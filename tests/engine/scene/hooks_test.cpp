@@ -147,6 +147,25 @@ TEST_F(Hooks, ALoadHoldsAtReadyAndThenReplacesAllButWhatIsKept) {
   EXPECT_THAT(lines, testing::Contains("new start"));
 }
 
+// As when the tap that closes an ad lets the load through: the new scene must not meet the
+// next frame's touches before its start hooks.
+TEST_F(Hooks, ASceneIsSwitchedToOnlyInAFrameThatStartsIt) {
+  auto& loader = world.Get<SceneLoader>();
+  loader.Register("next", {{}, [this](World&) { AddProbe("new"); }});
+  loader.BeginLoad("next");
+  loader.AllowActivation();
+  world.Pause(PauseReason::kCovered);
+  world.Schedule(Phase::kPointers, [this](float) { world.Resume(PauseReason::kCovered); });
+
+  for (int frame = 0; frame < 2; ++frame) {
+    world.RunFrame(0.02F);
+    if (loader.current() == "next") {
+      EXPECT_THAT(lines, testing::Contains("new start"));
+    }
+  }
+  EXPECT_EQ(loader.current(), "next");
+}
+
 TEST_F(Hooks, HandlersMayChangeTheirListWhileItIsInvoked) {
   Handlers<> handlers;
   Object& owner = world.AddRoot("owner");

@@ -32,6 +32,8 @@ EntityBase* SkillBaseObjectPart::LockedTarget() const {
 }
 
 void SkillBaseObjectPart::PlayKitAnimation(int animation_index, bool isCrossfade) {
+  // A run that goes on after its weapon was put away would look for its moves in the next one's.
+  if (owner().Entity_weaponHolding != weapon) return;
   weapon->weaponBase->PlayAnimationForSkill(owner(), animation_index, isCrossfade);
 }
 
