@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <utility>
 
 #include "engine/core/error.hpp"
 
@@ -16,6 +17,9 @@ class Referable {
 
  protected:
   Referable() = default;
+  // For those made and ended many times a frame: `life`, the token that tells their `Ref`s of
+  // their end, comes from a pool instead of the heap, and nothing else may own it.
+  explicit Referable(std::shared_ptr<const void> life) : life_(std::move(life)) {}
   ~Referable() = default;
 
   // Empties every `Ref` to this now, ahead of the destructor.

@@ -15,6 +15,8 @@ Routine::~Routine() {
   if (state_ != nullptr) state_->coroutine().destroy();
 }
 
+RoutineState::RoutineState() : Referable(std::allocate_shared<char>(PoolAllocator<char>())) {}
+
 RoutineState::~RoutineState() {
   if (owns_awaited_) awaited_.Stop();
 }

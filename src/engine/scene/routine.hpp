@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/block_pool.hpp"
 #include "engine/core/ref.hpp"
 
 // Timed behaviour that reads top to bottom:
@@ -85,8 +86,12 @@ class RoutineState : public Referable {
     void await_resume() const {}
   };
 
-  RoutineState() = default;
+  RoutineState();
   ~RoutineState();
+
+  // A routine starts many times a frame: its frame and its handles' token come from the pool.
+  static void* operator new(std::size_t size) { return PoolAllocate(size); }
+  static void operator delete(void* frame, std::size_t size) noexcept { PoolFree(frame, size); }
 
   Routine get_return_object() { return Routine(*this); }
   static std::suspend_always initial_suspend() { return {}; }
