@@ -132,7 +132,8 @@ Json InChild(const std::function<Json()>& measure) {
 int Bench(const app::Options& options, int frames, bool sim_only, const std::string& only) {
   const double before_main = 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
   const Json start = InChild([&] { return Json{{"start_ms", TimeStart(options, before_main)}}; });
-  Json report;
+  // An object even when only a scene that is not drawn was asked for.
+  Json report = Json::object();
   Json scenes;
   long peak_megabytes = start["peak_rss_mb"];
   for (const Scene& scene : AllScenes()) {

@@ -40,7 +40,7 @@ void* PoolAllocate(std::size_t size) {
 void PoolFree(void* block, std::size_t size) noexcept {
   if (block == nullptr) return;
   if (!kPooled || size > kBlockPoolLargest) {
-    ::operator delete(block, size);
+    ::operator delete(block);
     return;
   }
   const std::size_t index = SizeClass(size);
