@@ -97,11 +97,19 @@ Scene Fight(int order, std::size_t camp_index) {
           }};
 }
 
-// Every enemy of the game at once.
+// Every enemy of the game at once, round a player who fights back.
 Scene::Script Crowd(app::Harness& game, app::Fingers& fingers) {
   const Island& island = game.world().Get<Islands>().all.front();
   StageFight(game, island, island.camps.front(), game.world().FindAll<EnemyBase>());
   return Brawl(fingers);
+}
+
+// Every enemy of the game at once, walking, thinking and striking round a player who stands still:
+// the agents, their movers, trees and triggers, without the knockbacks of the player's skills.
+Scene::Script Swarm(app::Harness& game, app::Fingers& /*fingers*/) {
+  const Island& island = game.world().Get<Islands>().all.front();
+  StageFight(game, island, island.camps.front(), game.world().FindAll<EnemyBase>());
+  return [](int) {};
 }
 
 // Under way in the sloop, which leaves a wake, off the first island with the other two ahead.
@@ -128,6 +136,7 @@ std::vector<Scene> AllScenes() {
   }
   scenes.push_back({"sea", true, AtSea});
   scenes.push_back({"crowd", false, Crowd});
+  scenes.push_back({"swarm", false, Swarm});
   return scenes;
 }
 
