@@ -88,4 +88,8 @@ function(isles_tests)
     gtest_discover_tests(${suite}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          NO_PRETTY_VALUES PROPERTIES LABELS ${suite})
   endforeach()
+
+  # The engine's tests count allocations with the bench's own counter, which replaces `new`.
+  target_sources(engine_tests PRIVATE ${PROJECT_SOURCE_DIR}/tools/bench/allocation_count.cpp)
+  target_include_directories(engine_tests PRIVATE ${PROJECT_SOURCE_DIR}/tools)
 endfunction()

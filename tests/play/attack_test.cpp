@@ -31,6 +31,13 @@ class AttackTest : public FightTest {
   bool RunUntilTimer(SkillBaseObjectPart& part, float seconds) {
     return game().StepUntil([&] { return part.skill_timer >= seconds; }, 2.0F);
   }
+  // Plays the skill of `playing`'s button and, near its end, presses `queued`, which waits for it.
+  bool QueueBehind(SkillBaseObjectPart& playing, std::string_view button, std::string_view queued) {
+    fingers().Tap(button);
+    if (!RunUntilTimer(playing, playing.skill().animation_fullEnd_time - 0.4F)) return false;
+    fingers().Tap(queued);
+    return true;
+  }
 };
 
 TEST_F(AttackTest, AKillGoesFromTheFingerToTheRewardsAndTheAnalytics) {
@@ -122,9 +129,7 @@ TEST_F(AttackTest, SheathingDropsAQueuedPressAndAStartThatIsUnderWay) {
   Wield("fighting_0001");
   SkillBaseObjectPart& tackle = Part(1);
   SkillBaseObjectPart& smash = Part(2);
-  fingers().Tap("skill_2");
-  ASSERT_TRUE(RunUntilTimer(smash, smash.skill().animation_fullEnd_time - 0.4F));
-  fingers().Tap("skill_1");
+  ASSERT_TRUE(QueueBehind(smash, "skill_2", "skill_1"));
   Press("weapon_1");
   EXPECT_FALSE(CanPress("skill_1"));
   EXPECT_TRUE(tackle.CheckCD());
@@ -148,9 +153,7 @@ TEST_F(AttackTest, SwitchingWeaponsDropsAQueuedStartThatIsUnderWay) {
   Wield("sword_0002");
   SkillBaseObjectPart& first = Part(1);
   SkillBaseObjectPart& whirlwind = Part(2);
-  fingers().Tap("skill_1");
-  ASSERT_TRUE(RunUntilTimer(first, first.skill().animation_fullEnd_time - 0.4F));
-  fingers().Tap("skill_2");
+  ASSERT_TRUE(QueueBehind(first, "skill_1", "skill_2"));
   ASSERT_NE(player().Queue_Next_Skill_Play, nullptr);
 
   // The finger on the fists lifts in the frame after the queued start is launched.

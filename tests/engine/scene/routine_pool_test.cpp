@@ -1,30 +1,7 @@
 #include <array>
-#include <cstdlib>
-#include <new>
 
+#include "bench/allocation_count.hpp"
 #include "support/world_test.hpp"
-
-// Counts this binary's heap allocations. The sanitizers bring their own allocator and go
-// uncounted: they see every routine frame freed to the heap instead.
-namespace {
-
-long allocations = 0;
-
-}  // namespace
-
-#ifndef __SANITIZE_ADDRESS__
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-
-void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(memory); }
-
-#endif
 
 namespace isles {
 namespace {
@@ -70,12 +47,13 @@ class RoutinePool : public WorldTest {
 
 TEST_F(RoutinePool, StartingAndEndingRoutinesAllocatesNothingOnceWarm) {
 #ifdef __SANITIZE_ADDRESS__
+  // The sanitizers bring their own allocator, and see every routine frame freed to the heap.
   GTEST_SKIP() << "allocations are not counted under the sanitizers";
 #endif
   Fight();
-  const long before = allocations;
+  const long before = bench::AllocationCount();
   for (int round = 0; round < 20; ++round) Fight();
-  EXPECT_EQ(allocations - before, 0);
+  EXPECT_EQ(bench::AllocationCount() - before, 0);
   EXPECT_EQ(ends, 21 * 8);
 }
 
