@@ -1,11 +1,10 @@
 #include "app/options.hpp"
 
-#include <malloc.h>
-
 #include <CLI/CLI.hpp>
 #include <charconv>
 
 #include "engine/core/log.hpp"
+#include "engine/core/memory.hpp"
 
 namespace isles::app {
 namespace {
@@ -45,16 +44,6 @@ void Describe(CLI::App& parser, Options& options, const std::vector<ExtraFlag>& 
     if (flag.number != nullptr) parser.add_option(flag.name, *flag.number, flag.help);
     if (flag.text != nullptr) parser.add_option(flag.name, *flag.text, flag.help);
   }
-}
-
-// A software rasteriser frees and takes back megabytes in every frame. Handing them to the system
-// each time doubles the cost of a heavy one.
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-  constexpr int kMegabyte = 1 << 20;
-  mallopt(M_TRIM_THRESHOLD, 512 * kMegabyte);
-  mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
-#endif
 }
 
 }  // namespace

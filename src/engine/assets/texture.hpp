@@ -54,6 +54,8 @@ class Texture : public Resource {
   // For the renderer, once it holds its own copy: frees the decoded pixels of a picture that is
   // still as its file made it, which `bytes` decodes again should anyone ask.
   void ForgetPixels() const;
+  // Whether its pixels are still as its file made them, so that they can be decoded again.
+  bool FromFile() const { return !png_.empty(); }
 
   bool repeats = false;
   // For pictures that are drawn much smaller than they are.

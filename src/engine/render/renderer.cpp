@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/memory.hpp"
 #include "engine/input/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
@@ -25,6 +26,8 @@ constexpr int kSamples = 4;
 // A software rasteriser places vertices on the calling thread and fills pixels on its others, but
 // only once it is flushed. Handing over this many triangles at a time keeps both at work.
 constexpr int kTrianglesPerFlush = 9000;
+// Decoding a picture of this size takes several times its size for a moment.
+constexpr std::size_t kPeakAfterUploading = std::size_t{4} << 20;
 
 void Clear(const gl::Target& target, const Color& color, GLbitfield buffers) {
   target.Bind();
@@ -50,7 +53,7 @@ class Renderer::Pipeline {
 
   void DrawFrame(World& world, const gl::Target& output, AntiAliasing anti_aliasing) {
     stats = {};
-    textures_.DropDead();
+    textures_.NextFrame();
     meshes_.DropDead();
     auto& scene = world.Get<RenderScene>();
     scene.cameras.ForEach([this](Camera& camera) {
@@ -70,6 +73,8 @@ class Renderer::Pipeline {
       DrawCamera(*camera, output);
     }
     DrawOverlays(scene, output);
+    if (textures_.TakeUploadedBytes() >= kPeakAfterUploading) ReturnFreedMemory();
+    stats.texture_bytes = textures_.bytes();
   }
 
   void DrawCamera(Camera& camera, const gl::Target& target) {

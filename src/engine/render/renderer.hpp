@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <memory>
@@ -25,6 +26,7 @@ class Renderer {
   struct Stats {
     int triangles = 0;
     int draw_calls = 0;
+    std::size_t texture_bytes = 0;  // Of every texture that the graphics card holds.
   };
 
   // Throws a `LoadError` for a shader that is missing or does not compile.

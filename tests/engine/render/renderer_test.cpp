@@ -1,6 +1,7 @@
 #include "engine/render/renderer.hpp"
 
 #include "engine/assets/model.hpp"
+#include "engine/core/data.hpp"
 #include "engine/core/temp_folder.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/blob_shadow.hpp"
@@ -152,6 +153,51 @@ TEST_F(RendererTest, ACameraDrawsIntoATextureTheRightWayUp) {
   EXPECT_THAT(Seen({0.5F, 0.5F, 3}), IsNear(kRed, 2));
   EXPECT_THAT(Seen({0.5F, -0.5F, 3}), IsNear(kGreen, 2));
   EXPECT_THAT(Seen({-0.5F, 0.5F, 3}), IsNear(kGreen, 2));
+}
+
+Image Filled(glm::ivec2 size, Color32 color) {
+  Image image{size, {}};
+  for (int pixel = 0; pixel < size.x * size.y; ++pixel) {
+    image.bytes.insert(image.bytes.end(), {color.r, color.g, color.b, color.a});
+  }
+  return image;
+}
+
+TEST_F(RendererTest, APictureLongUnseenLeavesTheCardAndComesBackWhole) {
+  const TempFolder folder;
+  WritePng(Filled({4, 4}, {255, 0, 0, 255}), folder.path() / "red.png");
+  const std::string png = ReadFile(folder.path() / "red.png");
+  Texture picture(std::vector<std::uint8_t>(png.begin(), png.end()), "red.png");
+  picture.mipmapped = true;
+  Texture written({4, 4}, Texture::Format::kRgba);
+  written.Write({0, 0}, {4, 4}, Filled({4, 4}, {0, 255, 0, 255}).bytes);
+  std::vector<MeshRenderer*> cards;
+  for (const Texture* texture : {&picture, &written}) {
+    const MaterialPtr material = Paint(0xFFFFFF);
+    material->main_texture = texture;
+    cards.push_back(&AddCard({cards.empty() ? -1.5F : 1.5F, 0, 5}, material));
+  }
+  const auto show = [&cards](bool shown) {
+    for (MeshRenderer* card : cards) card->object().SetActive(shown);
+  };
+  // Small, so that the frames go by quickly.
+  world.Get<Screen>() = {.width = 8, .height = 8};
+  renderer.Capture(world);
+  const std::size_t both = renderer.stats().texture_bytes;
+
+  show(false);
+  for (int frame = 0; frame < 1801; ++frame) renderer.Capture(world);
+  EXPECT_EQ(renderer.stats().texture_bytes, both - (4 * 4 + 2 * 2 + 1) * 4)
+      << "the picture and its mipmaps go; the written texture, which no file could bring back, "
+         "stays";
+
+  show(true);
+  renderer.Capture(world);
+  EXPECT_EQ(renderer.stats().texture_bytes, both);
+  world.Get<Screen>() = {.width = 640, .height = 360};
+  Draw();
+  EXPECT_THAT(Seen({-1.5F, 0, 5}), IsNear(kRed, 2));
+  EXPECT_THAT(Seen({1.5F, 0, 5}), IsNear(kGreen, 2));
 }
 
 TEST_F(RendererTest, EdgesAreSmoothedOrBlurredAndOverlaysStaySharp) {

@@ -18,8 +18,21 @@ class ResourceCache {
     return place->second.copy;
   }
 
+  // Drops the copies of resources that have died, and of those for which `unwanted` holds.
+  template <typename Unwanted>
+  void Drop(Unwanted unwanted) {
+    std::erase_if(entries_, [&unwanted](const auto& entry) {
+      return entry.second.lifetime.expired() || unwanted(entry.second.copy);
+    });
+  }
+
   void DropDead() {
-    std::erase_if(entries_, [](const auto& entry) { return entry.second.lifetime.expired(); });
+    Drop([](const Copy&) { return false; });
+  }
+
+  template <typename Visit>
+  void ForEach(Visit visit) const {
+    for (const auto& [key, entry] : entries_) visit(entry.copy);
   }
 
  private:

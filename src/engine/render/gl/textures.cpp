@@ -10,18 +10,22 @@ namespace isles::gl {
 namespace {
 
 constexpr int kPremultipliedBytes = 1 << 20;
+// About half a minute: the ground of the island that was left behind goes, the pictures of the HUD
+// and of a screen that is opened now and then stay.
+constexpr std::uint64_t kFramesKeptUnseen = 1800;
 
 struct Layout {
   GLenum storage;
   GLenum channels;
+  int bytes_per_pixel;
 };
 
 // In the order of Texture::Format.
-constexpr std::array<Layout, 5> kLayouts = {{{GL_RGBA8, GL_RGBA},
-                                             {GL_R8, GL_RED},
-                                             {GL_RG8, GL_RG},
-                                             {GL_RGBA8, GL_RGBA},
-                                             {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT}}};
+constexpr std::array<Layout, 5> kLayouts = {{{GL_RGBA8, GL_RGBA, 4},
+                                             {GL_R8, GL_RED, 1},
+                                             {GL_RG8, GL_RG, 2},
+                                             {GL_RGBA8, GL_RGBA, 4},
+                                             {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, 4}}};
 
 const Layout& LayoutOf(const Texture& texture) {
   return kLayouts[static_cast<std::size_t>(texture.format())];
@@ -55,9 +59,15 @@ Handle FramebufferOf(const Textures::Copy& copy, bool depth) {
 
 Textures::Copy Allocate(const Texture& texture) {
   const glm::ivec2 size = texture.size();
-  Textures::Copy copy{Handle(Handle::Kind::kTexture), size, {}, true};
   const auto longest = static_cast<unsigned>(std::max(size.x, size.y));
   const int levels = texture.mipmapped ? static_cast<int>(std::bit_width(longest)) : 1;
+  std::size_t bytes = 0;
+  for (int level = 0; level < levels; ++level) {
+    const glm::ivec2 level_size = glm::max(size >> level, 1);
+    bytes +=
+        static_cast<std::size_t>(level_size.x * level_size.y * LayoutOf(texture).bytes_per_pixel);
+  }
+  Textures::Copy copy{.texture = Handle(Handle::Kind::kTexture), .size = size, .bytes = bytes};
   glBindTexture(GL_TEXTURE_2D, copy.texture.id());
   glTexStorage2D(GL_TEXTURE_2D, levels, LayoutOf(texture).storage, size.x, size.y);
   SetSampling(texture);
@@ -86,7 +96,22 @@ Textures::Copy& Textures::Bind(const Texture* texture, TextureUnit unit) {
   }
   glBindTexture(GL_TEXTURE_2D, copy.texture.id());
   if (rows.begin < rows.end && texture->bytes_per_pixel() > 0) Upload(*texture, rows);
+  copy.from_file = texture->FromFile();
+  copy.last_bound = frame_;
   return copy;
+}
+
+void Textures::NextFrame() {
+  ++frame_;
+  copies_.Drop([this](const Copy& copy) {
+    return copy.from_file && frame_ - copy.last_bound > kFramesKeptUnseen;
+  });
+}
+
+std::size_t Textures::bytes() const {
+  std::size_t total = 0;
+  copies_.ForEach([&total](const Copy& copy) { total += copy.bytes; });
+  return total;
 }
 
 void Textures::Upload(const Texture& texture, Texture::Rows rows) {
@@ -113,6 +138,7 @@ void Textures::Upload(const Texture& texture, Texture::Rows rows) {
                     GL_UNSIGNED_BYTE, bytes.data());
   }
   if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  uploaded_bytes_ += static_cast<std::size_t>(rows.end - rows.begin) * stride;
   texture.ForgetPixels();
 }
 
