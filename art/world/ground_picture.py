@@ -16,6 +16,7 @@ from world.fields import step
 
 PIXELS = 2048
 _PIXEL = fields.SPAN / PIXELS
+_FAR_SHRINK = 2  # The likeness seen from another island needs no finer picture.
 
 
 @dataclass(frozen=True)
@@ -32,7 +33,7 @@ class Colors:
 
 
 def paint(terrain, colors, lighting):
-    """The picture as a JPEG file, north at the top."""
+    """The picture as JPEG files, north at the top: whole, and smaller for the island's likeness."""
     picture = _sand(terrain)
     grass = _fine(terrain.grass) + 0.35 * _noise(0.9, 1)
     picture *= 1 - 0.14 * step(-0.45, 0, grass)[..., None]
@@ -47,7 +48,10 @@ def paint(terrain, colors, lighting):
     _pave(picture, terrain, colors)
     picture = mix(picture, colors.rock * 0.8,
                   step(1.0, 1.5, _fine(fields.steepness(terrain.height))))
-    return jpeg((picture * _light(terrain, lighting))[::-1])
+    lit = (picture * _light(terrain, lighting))[::-1]
+    side = PIXELS // _FAR_SHRINK
+    far = lit.reshape(side, _FAR_SHRINK, side, _FAR_SHRINK, 3).mean(axis=(1, 3))
+    return jpeg(lit), jpeg(far)
 
 
 def jpeg(linear):

@@ -24,14 +24,15 @@ def write(island):
     casters += [breakables.whole(*trees[model]).moved(*at) for model, at in island.breakable_trees]
     lighting = light.Lighting([island.terrain.mesh, merge(casters)], _SHADOW_GRAIN)
     props = [(name, at, _baked(prop, island.terrain, lighting)) for name, at, prop in island.props]
-    picture = ground_picture.paint(island.terrain, island.colors, lighting)
+    picture, far_picture = ground_picture.paint(island.terrain, island.colors, lighting)
     ground = gltf.Material("ground", picture=picture)
+    far_ground = gltf.Material("ground_far", picture=far_picture)
     groups = {"land": _land(island, props, ground, lighting),
               "props": [export.baked_node(name, prop.mesh, prop.material, at)
                         for name, at, prop in props if prop.role == Role.TALL],
               "details": _details(props),
               "moving": island.moving,
-              "distant": [_ground(island.terrain.far_mesh, ground), _skyline(props)],
+              "distant": [_ground(island.terrain.far_mesh, far_ground), _skyline(props)],
               "colliders": _colliders(island),
               "places": island.places}
     root = gltf.Node(island.name, translation=(island.centre[0], 0, island.centre[1]),
