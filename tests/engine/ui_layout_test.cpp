@@ -3,6 +3,7 @@
 #include "engine/ui/canvases.hpp"
 #include "engine/ui/font.hpp"
 #include "engine/ui/layout.hpp"
+#include "engine/ui/sprite.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/text_layout.hpp"
 #include "support/ui_test.hpp"
@@ -15,6 +16,27 @@ MATCHER_P2(Spans, min, max, "") {
   return glm::distance(arg.min, min) + glm::distance(arg.max, max) < 0.01F;
 }
 
+// Anticlockwise, with a corner `phase` of a step round from the right.
+std::vector<Vec2> Regular(int corners, float radius, float phase = 0.0F, Vec2 centre = kCenter) {
+  std::vector<Vec2> polygon;
+  for (int i = 0; i < corners; ++i) {
+    const float angle = (static_cast<float>(i) + phase) * 2.0F * kPi / static_cast<float>(corners);
+    polygon.push_back(centre + radius * Vec2(std::cos(angle), std::sin(angle)));
+  }
+  return polygon;
+}
+
+// How far inside the anticlockwise convex polygon the point lies; negative outside.
+float Depth(const std::vector<Vec2>& polygon, Vec2 point) {
+  float depth = 1e9F;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 side = glm::normalize(polygon[(i + 1) % polygon.size()] - polygon[i]);
+    const Vec2 to = point - polygon[i];
+    depth = std::min(depth, side.x * to.y - side.y * to.x);
+  }
+  return depth;
+}
+
 class Drawing : public UiTest, public BatchSink {
  protected:
   struct Drawn {
@@ -22,6 +44,7 @@ class Drawing : public UiTest, public BatchSink {
     Rect bounds;
     Rect uv;
     float area = 0.0F;
+    std::vector<std::array<BatchVertex, 3>> triangles;
   };
 
   std::vector<Drawn> DrawAll() {
@@ -40,6 +63,9 @@ class Drawing : public UiTest, public BatchSink {
     for (std::size_t i = 0; i < batch.indices.size(); i += 3) {
       const auto at = [&](std::size_t k) { return batch.vertices[batch.indices[i + k]].position; };
       drawn.area += glm::length(glm::cross(at(1) - at(0), at(2) - at(0))) / 2.0F;
+      drawn.triangles.push_back({batch.vertices[batch.indices[i]],
+                                 batch.vertices[batch.indices[i + 1]],
+                                 batch.vertices[batch.indices[i + 2]]});
     }
     drawn_.push_back(drawn);
   }
@@ -153,6 +179,117 @@ TEST_F(Drawing, MasksAndFillsCutThePictureRatherThanSqueezeIt) {
   image.fill_amount = 0.375F;
   EXPECT_THAT(DrawAll().at(0).bounds, Spans(Vec2(50, 0), Vec2(100, 100)));
   EXPECT_NEAR(DrawAll().at(0).area, 3750.0F, 1.0F);
+}
+
+// A picture of 64 texels drawn 96 pixels wide, whose shape the grid of pixels samples.
+TEST_F(Drawing, AShapedSpriteCoversWhatShowsAndSkipsItsHoleWithTheQuadsTexels) {
+  const struct {
+    const char* name;
+    std::vector<Vec2> outline;
+    std::vector<Vec2> hole;
+    bool masked = false;
+  } cases[] = {
+      {"disc", Regular(16, 0.49F), {}},
+      {"ring", Regular(16, 0.49F), Regular(16, 0.3F)},
+      // The hole's corners point at the middles of the outline's sides, nearly touching them.
+      {"thin ring", Regular(8, 0.49F, 0.5F), Regular(8, 0.44F)},
+      {"lopsided",
+       {{0, 0}, {1, 0.2F}, {0.9F, 1}, {0.1F, 0.7F}},
+       Regular(6, 0.15F, 0, {0.6F, 0.45F})},
+      {"ring in a mask", Regular(16, 0.49F), Regular(16, 0.3F), true},
+  };
+  const Rect place{{16, 8}, {112, 104}};
+  const Rect shown{{50, 0}, {150, 70}};
+  Object& window = AddRect(canvas, "Window", Docked(kBottomLeft, shown.min, shown.size())).object();
+  auto& mask = window.Add<Mask>();
+  auto& image = AddPatch(window, place.min - shown.min, place.size()).Get<Image>();
+  Sprite shaped = sprite;
+  shaped.uv = {{0.25F, 0.0F}, {0.75F, 0.5F}};
+  shaped.shape_most_footprint = 1.0F;
+  image.sprite = &shaped;
+
+  for (const auto& [name, outline, hole, masked] : cases) {
+    ASSERT_TRUE(SetShape(shaped, outline, hole)) << name;
+    mask.SetEnabled(masked);
+    const std::vector<Drawn> drawn = DrawAll();
+    ASSERT_EQ(drawn.size(), 1U) << name;
+    int wrong = 0;
+    for (float y = place.min.y + 0.31F; y < place.max.y; y += 1.0F) {
+      for (float x = place.min.x + 0.27F; x < place.max.x; x += 1.0F) {
+        const Vec2 point(x, y);
+        const Vec2 fraction = (point - place.min) / place.size();
+        const float depth =
+            std::min(Depth(outline, fraction), hole.empty() ? 1e9F : -Depth(hole, fraction));
+        const Vec2 to_edges = glm::min(point - shown.min, shown.max - point);
+        const float inside_mask = masked ? std::min(to_edges.x, to_edges.y) : 1e9F;
+        if (std::abs(depth) < 1e-3F || std::abs(inside_mask) < 1e-3F) continue;
+        int covering = 0;
+        for (const auto& triangle : drawn[0].triangles) {
+          const Vec2 a(triangle[0].position);
+          const Vec2 b(triangle[1].position);
+          const Vec2 c(triangle[2].position);
+          const float whole = glm::determinant(glm::mat2(b - a, c - a));
+          const float wb = glm::determinant(glm::mat2(point - a, c - a)) / whole;
+          const float wc = glm::determinant(glm::mat2(b - a, point - a)) / whole;
+          if (wb < 0.0F || wc < 0.0F || wb + wc > 1.0F) continue;
+          ++covering;
+          const Vec2 uv =
+              triangle[0].uv * (1.0F - wb - wc) + triangle[1].uv * wb + triangle[2].uv * wc;
+          if (glm::distance(uv, PointIn(shaped.uv, fraction)) > 1e-5F) ++wrong;
+        }
+        if (covering != (depth > 0.0F && inside_mask > 0.0F ? 1 : 0)) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << name;
+  }
+}
+
+TEST_F(Drawing, AShapedSpriteIsAQuadWhereItsShapeWouldNotHold) {
+  const Sprite& ring = *GetSprite("ring");
+  EXPECT_EQ(ring.shape_triangles.size(), 3 * ring.shape.size()) << "a band about a hole";
+
+  Sprite shaped = sprite;
+  ASSERT_TRUE(SetShape(shaped, Regular(16, 0.49F), Regular(16, 0.3F)));
+  shaped.shape_most_footprint = 2.0F;
+  auto& image = AddPatch(canvas, {0, 0}, {64, 64}).Get<Image>();
+  image.sprite = &shaped;
+  EXPECT_EQ(DrawAll().at(0).triangles.size(), 32U);
+  image.fill_amount = 0.5F;
+  EXPECT_EQ(DrawAll().at(0).triangles.size(), 2U);
+  image.fill_amount = 1.0F;
+  // Coarser mipmaps than the shape allows for.
+  image.rect().SetSize({48, 64});
+  EXPECT_EQ(DrawAll().at(0).triangles.size(), 2U);
+}
+
+TEST(Sprites, AShapeIsConvexAnticlockwiseAndHoldsItsHole) {
+  std::vector<Vec2> clockwise = Regular(8, 0.4F);
+  std::ranges::reverse(clockwise);
+  std::vector<Vec2> dented = Regular(8, 0.4F);
+  dented[3] = kCenter;
+  const std::vector<Vec2> star = Regular(5, 0.4F);
+  const struct {
+    const char* name;
+    std::vector<Vec2> outline;
+    std::vector<Vec2> hole;
+  } cases[] = {
+      {"clockwise", clockwise, {}},
+      {"dented", dented, {}},
+      {"wound twice", {star[0], star[2], star[4], star[1], star[3]}, {}},
+      {"two corners", {{0, 0}, {1, 1}}, {}},
+      {"too many corners", Regular(kMostOutlineCorners + 1, 0.4F), {}},
+      {"beyond its rectangle", Regular(8, 0.6F), {}},
+      {"a hole that pokes out", Regular(8, 0.4F), Regular(8, 0.3F, 0, {0.7F, 0.5F})},
+      {"a clockwise hole", Regular(8, 0.4F), {{0.4F, 0.4F}, {0.4F, 0.6F}, {0.6F, 0.5F}}},
+  };
+  for (const auto& [name, outline, hole] : cases) {
+    Sprite sprite;
+    EXPECT_FALSE(SetShape(sprite, outline, hole)) << name;
+    EXPECT_TRUE(sprite.shape.empty()) << name;
+  }
+  Sprite sprite;
+  const std::vector<Vec2> triangle{{0.4F, 0.4F}, {0.6F, 0.5F}, {0.4F, 0.6F}};
+  EXPECT_TRUE(SetShape(sprite, Regular(8, 0.4F), triangle));
 }
 
 TEST_F(Drawing, GlyphsMatchTheScreensPixelsAndSurviveAFullAtlas) {

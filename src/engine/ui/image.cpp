@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/assets/texture.hpp"
 #include "engine/ui/painter.hpp"
 
 namespace isles::ui {
@@ -57,6 +58,24 @@ void PaintSweep(Painter& painter, const Sprite& sprite, const Rect& whole, float
   }
 }
 
+// Paints a plain sprite as its shape, where that holds. False where the quad is to be painted.
+bool PaintShape(Painter& painter, const Sprite& sprite, const Rect& whole, const Color& color) {
+  std::array<Painter::Corner, 2 * kMostOutlineCorners> corners;
+  const std::size_t count = sprite.shape.size();
+  if (count == 0 || count > corners.size() || sprite.texture == nullptr ||
+      sprite.border != Vec4(0.0F)) {
+    return false;
+  }
+  const Vec2 texels = sprite.uv.size() * Vec2(sprite.texture->size());
+  if (painter.TexelFootprint(texels / whole.size()) > sprite.shape_most_footprint) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Vec2 fraction = sprite.shape[i];
+    corners[i] = {PointIn(whole, fraction), PointIn(sprite.uv, fraction)};
+  }
+  painter.AddTriangles(std::span(corners).first(count), sprite.shape_triangles, color);
+  return true;
+}
+
 }  // namespace
 
 void Image::SetNativeSize() {
@@ -82,6 +101,7 @@ void Image::Paint(Painter& painter) {
     PaintSweep(painter, shown, whole, fill == Fill::kClockwise ? amount : -amount, color);
     return;
   }
+  if (amount == 1.0F && PaintShape(painter, shown, whole, color)) return;
   const Vec2 filled = fill == Fill::kBottomToTop ? Vec2(1.0F, amount) : Vec2(amount, 1.0F);
   PaintSlices(painter, shown, border_scale, whole, {whole.min, PointIn(whole, filled)}, color);
 }

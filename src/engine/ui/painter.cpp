@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
@@ -124,8 +125,7 @@ void Painter::AddPolygon(std::span<const Corner> corners, const Color& color) {
   }
   if (needs_clipping_) polygon = Clipped(polygon, current_.clip);
 
-  const Color faded(Vec3(color), color.a * current_.alpha);
-  const Color32 packed(glm::clamp(faded, 0.0F, 1.0F) * 255.0F + 0.5F);
+  const Color32 packed = Packed(color);
   Layer& layer = *current_layer_;
   const auto first = static_cast<std::uint32_t>(layer.vertices.size());
   for (std::uint32_t i = 0; i < polygon.count; ++i) {
@@ -133,6 +133,45 @@ void Painter::AddPolygon(std::span<const Corner> corners, const Color& color) {
     layer.vertices.push_back({Vec3(corner.position, 0.0F), corner.uv, packed});
     if (i >= 2) layer.indices.insert(layer.indices.end(), {first, first + i - 1, first + i});
   }
+}
+
+void Painter::AddTriangles(std::span<const Corner> corners,
+                           std::span<const std::uint32_t> triangles, const Color& color) {
+  if (current_layer_ == nullptr) return;
+  if (needs_clipping_) {
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+      AddPolygon(
+          std::array{corners[triangles[i]], corners[triangles[i + 1]], corners[triangles[i + 2]]},
+          color);
+    }
+    return;
+  }
+  const Color32 packed = Packed(color);
+  Layer& layer = *current_layer_;
+  const auto first = static_cast<std::uint32_t>(layer.vertices.size());
+  for (const Corner& corner : corners) {
+    layer.vertices.push_back(
+        {Vec3(current_.to_canvas.Point(corner.position), 0.0F), corner.uv, packed});
+  }
+  for (const std::uint32_t index : triangles) layer.indices.push_back(first + index);
+}
+
+float Painter::TexelFootprint(Vec2 texels_per_unit) const {
+  // A screen canvas's space is the screen's pixels.
+  if (!on_screen_) return std::numeric_limits<float>::infinity();
+  const Affine& to_pixels = current_.to_canvas;
+  // The rows of the inverse of the placement, times its determinant: how the graphic's own axes
+  // change with a step across and up the screen.
+  const Vec2 along_x(to_pixels.y.y, -to_pixels.y.x);
+  const Vec2 along_y(-to_pixels.x.y, to_pixels.x.x);
+  const auto most_of = [](Vec2 change) { return std::max(std::abs(change.x), std::abs(change.y)); };
+  const Vec2 most(most_of(along_x), most_of(along_y));
+  return glm::dot(most, texels_per_unit) / std::abs(to_pixels.determinant());
+}
+
+Color32 Painter::Packed(const Color& color) const {
+  const Color faded(Vec3(color), color.a * current_.alpha);
+  return Color32(glm::clamp(faded, 0.0F, 1.0F) * 255.0F + 0.5F);
 }
 
 }  // namespace isles::ui

@@ -34,6 +34,15 @@ class Painter {
   void AddQuad(const Rect& place, const Rect& uv, const Color& color);
   // Convex, of at most four corners.
   void AddPolygon(std::span<const Corner> corners, const Color& color);
+  // Each three of `triangles` are the indices of a triangle's corners. Clipping cuts each alone.
+  void AddTriangles(std::span<const Corner> corners, std::span<const std::uint32_t> triangles,
+                    const Color& color);
+  // The footprint of a pixel on a picture that has `texels_per_unit` along the graphic's own
+  // axes: the sum, over the picture's two axes, of the most texels along it that a step of one
+  // pixel across or up the screen passes. OpenGL reads a mipmap level of at most log2 of that,
+  // rounded, whichever approximation it makes. Infinite on a canvas in the world, where the view
+  // foreshortens the picture.
+  float TexelFootprint(Vec2 texels_per_unit) const;
 
  private:
   struct Layer {
@@ -44,6 +53,7 @@ class Painter {
   };
 
   void PaintCanvas(const Canvas& canvas);
+  Color32 Packed(const Color& color) const;
   Layer& LayerFor(const Texture* texture, const Rect& bounds);
 
   std::vector<PlacedGraphic> graphics_;
