@@ -1,5 +1,7 @@
 #include "engine/render/renderer.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/assets/model.hpp"
 #include "engine/core/data.hpp"
 #include "engine/core/temp_folder.hpp"
@@ -163,19 +165,25 @@ Image Filled(glm::ivec2 size, Color32 color) {
   return image;
 }
 
-TEST_F(RendererTest, APictureLongUnseenLeavesTheCardAndComesBackWhole) {
+TEST_F(RendererTest, ABigPictureLongUnseenLeavesTheCardAndComesBackWhole) {
   const TempFolder folder;
-  WritePng(Filled({4, 4}, {255, 0, 0, 255}), folder.path() / "red.png");
-  const std::string png = ReadFile(folder.path() / "red.png");
-  Texture picture(std::vector<std::uint8_t>(png.begin(), png.end()), "red.png");
-  picture.mipmapped = true;
-  Texture written({4, 4}, Texture::Format::kRgba);
+  constexpr glm::ivec2 kBig{2048, 1024};  // Eight megabytes.
+  std::vector<std::unique_ptr<Texture>> pictures;
+  for (const auto& [size, color] : {std::pair{kBig, Color32{255, 0, 0, 255}},
+                                    std::pair{glm::ivec2{4, 4}, Color32{0, 0, 255, 255}}}) {
+    const std::filesystem::path file = folder.path() / fmt::format("{}.png", pictures.size());
+    WritePng(Filled(size, color), file);
+    const std::string png = ReadFile(file);
+    pictures.push_back(
+        std::make_unique<Texture>(std::vector<std::uint8_t>(png.begin(), png.end()), "picture"));
+  }
+  Texture written(kBig, Texture::Format::kRgba);
   written.Write({0, 0}, {4, 4}, Filled({4, 4}, {0, 255, 0, 255}).bytes);
   std::vector<MeshRenderer*> cards;
-  for (const Texture* texture : {&picture, &written}) {
+  for (const Texture* texture : {pictures[0].get(), &written, pictures[1].get()}) {
     const MaterialPtr material = Paint(0xFFFFFF);
     material->main_texture = texture;
-    cards.push_back(&AddCard({cards.empty() ? -1.5F : 1.5F, 0, 5}, material));
+    cards.push_back(&AddCard({2.5F * static_cast<float>(cards.size()) - 2.5F, 0, 6}, material));
   }
   const auto show = [&cards](bool shown) {
     for (MeshRenderer* card : cards) card->object().SetActive(shown);
@@ -183,21 +191,21 @@ TEST_F(RendererTest, APictureLongUnseenLeavesTheCardAndComesBackWhole) {
   // Small, so that the frames go by quickly.
   world.Get<Screen>() = {.width = 8, .height = 8};
   renderer.Capture(world);
-  const std::size_t both = renderer.stats().texture_bytes;
+  const std::size_t all = renderer.stats().texture_bytes;
 
   show(false);
-  for (int frame = 0; frame < 1801; ++frame) renderer.Capture(world);
-  EXPECT_EQ(renderer.stats().texture_bytes, both - (4 * 4 + 2 * 2 + 1) * 4)
-      << "the picture and its mipmaps go; the written texture, which no file could bring back, "
-         "stays";
+  for (int frame = 0; frame < 3601; ++frame) renderer.Capture(world);
+  EXPECT_EQ(renderer.stats().texture_bytes, all - 2048 * 1024 * 4)
+      << "the big picture goes; the small one and the written texture, which no file could bring "
+         "back, stay";
 
   show(true);
   renderer.Capture(world);
-  EXPECT_EQ(renderer.stats().texture_bytes, both);
+  EXPECT_EQ(renderer.stats().texture_bytes, all);
   world.Get<Screen>() = {.width = 640, .height = 360};
   Draw();
-  EXPECT_THAT(Seen({-1.5F, 0, 5}), IsNear(kRed, 2));
-  EXPECT_THAT(Seen({1.5F, 0, 5}), IsNear(kGreen, 2));
+  EXPECT_THAT(Seen({-2.5F, 0, 6}), IsNear(kRed, 2));
+  EXPECT_THAT(Seen({2.5F, 0, 6}), IsNear(Vec3(0.0F, 0.0F, 255.0F), 2));
 }
 
 TEST_F(RendererTest, EdgesAreSmoothedOrBlurredAndOverlaysStaySharp) {

@@ -10,9 +10,11 @@ namespace isles::gl {
 namespace {
 
 constexpr int kPremultipliedBytes = 1 << 20;
-// About half a minute: the ground of the island that was left behind goes, the pictures of the HUD
-// and of a screen that is opened now and then stay.
-constexpr std::uint64_t kFramesKeptUnseen = 1800;
+// A big picture that has not been shown for about a minute, such as the ground of the island that
+// was left behind, goes; it is decoded again should it be needed. Smaller ones stay, since decoding
+// one again, say at the start of the next fight, would cost more than the memory is worth.
+constexpr std::uint64_t kFramesKeptUnseen = 3600;
+constexpr std::size_t kBigPicture = std::size_t{8} << 20;
 
 struct Layout {
   GLenum storage;
@@ -104,7 +106,8 @@ Textures::Copy& Textures::Bind(const Texture* texture, TextureUnit unit) {
 void Textures::NextFrame() {
   ++frame_;
   copies_.Drop([this](const Copy& copy) {
-    return copy.from_file && frame_ - copy.last_bound > kFramesKeptUnseen;
+    return copy.from_file && copy.bytes >= kBigPicture &&
+           frame_ - copy.last_bound > kFramesKeptUnseen;
   });
 }
 

@@ -30,7 +30,7 @@ class Textures {
 
   // Binds the texture, or plain white for null, after uploading what has changed.
   Copy& Bind(const Texture* texture, TextureUnit unit = kMainUnit);
-  // Starts a frame: drops the copies of textures that have died, and of pictures that have not
+  // Starts a frame: drops the copies of textures that have died, and of big pictures that have not
   // been shown for a while, which are decoded again from their files should they be needed.
   void NextFrame();
   // What the copies take up, mipmaps included.
