@@ -9,7 +9,11 @@ from kit.mesh import merge, unit
 from world import breakables, export, fields, ground_picture, light
 from world.prop import Role
 
-_LAND_CHUNK = 44.0
+# The sides of the squares in which the ground, the rock and the likeness are cut, so that the
+# squares out of view can be left out.
+_GROUND_CHUNK = 22.0
+_ROCK_CHUNK = 16.0
+_FAR_CHUNK = 32.0
 # For each kind of merged prop: the side of a chunk, its material, and how far away it is drawn.
 _STREAMED = {Role.SMALL: (24.0, "scenery", 62.0), Role.COVER: (20.0, "scenery_cover", 40.0)}
 _LAND = (Role.ROCK, Role.LANDMARK)
@@ -32,7 +36,7 @@ def write(island):
                         for name, at, prop in props if prop.role == Role.TALL],
               "details": _details(props),
               "moving": island.moving,
-              "distant": [_ground(island.terrain.far_mesh, far_ground), _skyline(props)],
+              "distant": _distant(island, props, far_ground),
               "colliders": _colliders(island),
               "places": island.places}
     root = gltf.Node(island.name, translation=(island.centre[0], 0, island.centre[1]),
@@ -73,9 +77,9 @@ def _land(island, props, material, lighting):
     mesh = island.terrain.mesh
     steep = unit(mesh.face_normals())[:, 1] < _STEEPEST_PICTURED
     cliffs = lighting.baked(mesh.subset(steep).flat().painted(island.colors.rock * 0.85))
-    return ([_ground(chunk, material) for chunk in _chunks(mesh.subset(~steep), _LAND_CHUNK)]
+    return ([_ground(chunk, material) for chunk in _chunks(mesh.subset(~steep), _GROUND_CHUNK)]
             + [export.baked_node("rock", chunk)
-               for chunk in _chunks(cliffs + _merged(props, *_LAND), _LAND_CHUNK)])
+               for chunk in _chunks(cliffs + _merged(props, *_LAND), _ROCK_CHUNK)])
 
 
 def _foot(mesh):
@@ -97,10 +101,12 @@ def _largest_faces(mesh):
     return mesh.subset(large & (unit(normals)[:, 1] > -0.6))
 
 
-def _skyline(props):
-    likenesses = [prop.far or _largest_faces(prop.mesh)
-                  for _, _, prop in props if prop.role in (Role.TALL, Role.LANDMARK)]
-    return export.baked_node("skyline", merge(likenesses), "scenery_cover")
+def _distant(island, props, material):
+    likenesses = merge(prop.far or _largest_faces(prop.mesh)
+                       for _, _, prop in props if prop.role in (Role.TALL, Role.LANDMARK))
+    return ([_ground(chunk, material) for chunk in _chunks(island.terrain.far_mesh, _FAR_CHUNK)]
+            + [export.baked_node("skyline", chunk, "scenery_cover")
+               for chunk in _chunks(likenesses, _FAR_CHUNK)])
 
 
 def _colliders(island):

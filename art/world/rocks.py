@@ -77,6 +77,21 @@ def driftwood(rng):
 
 def skull_rock(rng, color, turf):
     """The first island's landmark: a crag that the wind has carved into a grinning skull."""
+    head = _skull_head(rng, color, turf, 26, 18, 10, 6)
+    teeth = merge(roughened(block(1.15, 1.9, 1.2, color * 1.15), rng, 0.1).moved(x, 2.0, z)
+                  for x, z in ((0.68, -3.3), (2.0, -2.8)))
+    jaw = merge(lump(size, color * 0.9, rng).flat().moved(*at) for size, at in (
+        ((1.9, 3.6, 3.2), (3.7, 1.4, 0.4)), ((2.0, 1.2, 1.4), (1.5, 0.1, -3.2)),
+        ((3.2, 4.0, 2.4), (1.6, 1.4, 2.8))))
+    rest = merge([both_sides(teeth + jaw), block(5.4, 4.5, 4, _HOLLOW).moved(0, -0.5, -0.2)])
+    # From afar the same crag, more coarsely faceted. Its own random source leaves the island's
+    # draws as they were.
+    far_head = _skull_head(np.random.default_rng(0), color, turf, 14, 10, 6, 4)
+    solid = lathe([(5.0, -1), (5.2, 9), (3, 12.2), (0, 12.8)], color, 8)
+    return Prop(head + rest, 6.5, Role.LANDMARK, solid, far=far_head + rest)
+
+
+def _skull_head(rng, color, turf, sides, rings, eye_sides, eye_rings):
     def carve(points):
         points[:, 0] *= 1 - 0.22 * step(-1.5, -4.5, points[:, 1])
         from_eye = np.hypot(np.abs(points[:, 0]) - 2.3, points[:, 1] + 0.3)
@@ -89,17 +104,9 @@ def skull_rock(rng, color, turf):
         return mix(stone, turf, grassy)
 
     # With its pole to the front, the ball has its finest faces where the face is.
-    ball = sphere((5.6, 5.0, 5.2), color, 26, 18).turned(x=90)
-    eye = sphere((1.7, 1.8, 0.5), _HOLLOW, 10, 6).turned(y=-22).moved(2.2, -0.3, -3.7)
+    ball = sphere((5.6, 5.0, 5.2), color, sides, rings).turned(x=90)
+    eye = sphere((1.7, 1.8, 0.5), _HOLLOW, eye_sides, eye_rings)
+    eye = eye.turned(y=-22).moved(2.2, -0.3, -3.7)
     nose = lathe([(0, -0.2), (0.85, 0), (0, 2.0)], _HOLLOW, 6).turned(x=-32).moved(0, -3.1, -3.8)
-    head = merge([faces_painted(roughened(ball, rng, 0.09).warped(carve), paint), both_sides(eye),
+    return merge([faces_painted(roughened(ball, rng, 0.09).warped(carve), paint), both_sides(eye),
                   nose]).moved(y=7.6)
-    teeth = merge(roughened(block(1.15, 1.9, 1.2, color * 1.15), rng, 0.1).moved(x, 2.0, z)
-                  for x, z in ((0.68, -3.3), (2.0, -2.8)))
-    throat = block(5.4, 4.5, 4, _HOLLOW).moved(0, -0.5, -0.2)
-    jaw = merge(lump(size, color * 0.9, rng).flat().moved(*at) for size, at in (
-        ((1.9, 3.6, 3.2), (3.7, 1.4, 0.4)), ((2.0, 1.2, 1.4), (1.5, 0.1, -3.2)),
-        ((3.2, 4.0, 2.4), (1.6, 1.4, 2.8))))
-    mesh = merge([head, both_sides(teeth + jaw), throat])
-    solid = lathe([(5.0, -1), (5.2, 9), (3, 12.2), (0, 12.8)], color, 8)
-    return Prop(mesh, 6.5, Role.LANDMARK, solid, far=mesh)

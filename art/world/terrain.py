@@ -11,7 +11,7 @@ from world.fields import X, Z, step
 
 SEABED = -5.0
 _VERTICES = 3700
-_FAR_VERTICES = 760
+_FAR_VERTICES = 560
 _ROUNDS = 18
 
 

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.hpp"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "engine/assets/mesh.hpp"
@@ -13,6 +14,26 @@ namespace {
 
 // The last share of its draw distance, over which a mesh shrinks away.
 constexpr float kShrinkShare = 0.15F;
+
+// Metres by which the wind may lean leaves out of their mesh's box.
+constexpr float kSway = 0.2F;
+
+// Whether any of a rigid mesh's box may be in sight. Tighter than its bounding sphere for a flat or
+// long mesh, such as a chunk of ground, whose sphere reaches far above and below it.
+bool BoxInView(const MeshRenderer& renderer, const View& view) {
+  const Mat4& placement = renderer.transform().matrix();
+  const Bounds& bounds = renderer.mesh->bounds;
+  const Vec4 center = placement * Vec4(bounds.center(), 1.0F);
+  const Vec3 half = 0.5F * bounds.size();
+  const std::array<Vec3, 3> axes = {Vec3(placement[0]) * half.x, Vec3(placement[1]) * half.y,
+                                    Vec3(placement[2]) * half.z};
+  return std::ranges::all_of(view.planes, [&](const Vec4& plane) {
+    const Vec3 normal(plane);
+    const float reach = std::abs(glm::dot(normal, axes[0])) + std::abs(glm::dot(normal, axes[1])) +
+                        std::abs(glm::dot(normal, axes[2])) + kSway;
+    return glm::dot(plane, center) >= -reach;
+  });
+}
 
 }  // namespace
 
@@ -52,6 +73,7 @@ void DrawList::AddMesh(const MeshRenderer& renderer, bool opaque_only, const Vie
   const float distance = glm::distance(center, view.eye);
   const float spare = view.perspective ? 1.0F - distance / renderer.draw_distance : 1.0F;
   if (spare <= 0.0F || !view.Sees(center, radius)) return;
+  if (renderer.AsSkinned() == nullptr && !BoxInView(renderer, view)) return;
 
   const std::uint32_t group = GroupOf(renderer.mesh, distance);
   const std::size_t parts = std::min(renderer.mesh->parts.size(), renderer.materials.size());

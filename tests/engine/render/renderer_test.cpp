@@ -116,6 +116,9 @@ TEST_F(RendererTest, DrawsCopiesInOneCallAndLeavesOutWhatCannotBeSeen) {
   AddCard({0, 0, 10}, red).object().SetLayer(4);
   AddCard({3, 0, 10}, red).object().SetActive(false);
   AddCard({0, -3, 10}, red).transform().SetEuler({0, 180, 0});
+  // A long strip above the view, as a chunk of ground can be below it: its bounding sphere reaches
+  // into the view, and only its box shows that none of it is there.
+  AddCard({0, 30, 10}, red).transform().SetLocalScale({40, 1, 1});
   camera.culling_mask = MaskOf(kDefaultLayer);
   Draw();
 
