@@ -292,19 +292,40 @@ TEST(Sprites, AShapeIsConvexAnticlockwiseAndHoldsItsHole) {
   EXPECT_TRUE(SetShape(sprite, Regular(8, 0.4F), triangle));
 }
 
-TEST_F(Drawing, GlyphsMatchTheScreensPixelsAndSurviveAFullAtlas) {
+TEST_F(Drawing, GlyphsMatchTheScreensPixelsAsTheAtlasGrowsAndWhenItIsFull) {
   Resize(1281, 721);
   RunFrames();
   AddText(canvas, "Label", "岛", 50);
-  const Drawn before = DrawAll().at(0);
-  EXPECT_THAT(before.bounds.min, IsNear(glm::round(before.bounds.min), 0.01F));
-  EXPECT_THAT(before.uv.size() * Vec2(before.texture->size()), IsNear(before.bounds.size(), 0.01F));
+  const auto matches_pixels = [](const Drawn& drawn) {
+    EXPECT_THAT(drawn.bounds.min, IsNear(glm::round(drawn.bounds.min), 0.01F));
+    EXPECT_THAT(drawn.uv.size() * Vec2(drawn.texture->size()), IsNear(drawn.bounds.size(), 0.01F));
+  };
+  const Drawn first = DrawAll().at(0);
+  const Vec2 first_atlas(first.texture->size());
+  matches_pixels(first);
 
   auto& font = world.Get<Font>();
-  for (char32_t character = U'一'; font.generation() == 0; ++character) {
-    font.Rasterize(character, 190, 0.0F);
-  }
-  EXPECT_NE(DrawAll().at(0).uv, before.uv);
+  char32_t character = U'一';
+  const auto fill_until_the_atlas_changes = [&] {
+    for (const int generation = font.generation(); font.generation() == generation;) {
+      font.Rasterize(character++, 190, 0.0F);
+    }
+  };
+  fill_until_the_atlas_changes();
+  const Drawn grown = DrawAll().at(0);
+  EXPECT_EQ(Vec2(grown.texture->size()), first_atlas * Vec2(1, 2));
+  EXPECT_EQ(grown.bounds, first.bounds);
+  matches_pixels(grown);
+  // The glyph stayed where it was in the atlas.
+  EXPECT_THAT(grown.uv.min * Vec2(grown.texture->size()),
+              IsNear(first.uv.min * first_atlas, 0.01F));
+
+  while (font.atlas().size().y < font.atlas().size().x) fill_until_the_atlas_changes();
+  const Drawn before_wipe = DrawAll().at(0);
+  fill_until_the_atlas_changes();
+  const Drawn wiped = DrawAll().at(0);
+  EXPECT_NE(wiped.uv, before_wipe.uv);
+  matches_pixels(wiped);
 }
 
 }  // namespace

@@ -17,7 +17,10 @@
 namespace isles::ui {
 namespace {
 
-constexpr int kAtlasSize = 2048;
+// The atlas starts as a band and doubles in height as glyphs fill it, up to a square.
+constexpr int kAtlasWidth = 2048;
+constexpr int kFirstAtlasHeight = 256;
+constexpr int kMostAtlasHeight = 2048;
 constexpr int kMargin = 1;  // Clear pixels round a glyph, so that filtering reads no neighbour.
 constexpr float kSubpixels = 64.0F;
 
@@ -135,28 +138,44 @@ Font::Glyph Font::Rasterize(char32_t character, int pixel_size, float outline) {
     const glm::ivec2 place = Reserve(coverage.size);
     atlas_->Write(place, coverage.size, coverage.bytes);
     glyph.pixels = {coverage.origin, coverage.origin + coverage.size};
-    glyph.uv = {glm::vec2(place) / float{kAtlasSize},
-                glm::vec2(place + coverage.size) / float{kAtlasSize}};
+    const glm::vec2 size(atlas_->size());
+    glyph.uv = {glm::vec2(place) / size, glm::vec2(place + coverage.size) / size};
   }
   return glyphs_[key] = glyph;
 }
 
 const Texture& Font::atlas() {
-  if (!atlas_) atlas_ = std::make_unique<Texture>(glm::ivec2(kAtlasSize), Texture::Format::kAlpha);
+  if (!atlas_) {
+    atlas_ = std::make_unique<Texture>(glm::ivec2(kAtlasWidth, kFirstAtlasHeight),
+                                       Texture::Format::kAlpha);
+  }
   return *atlas_;
 }
 
 glm::ivec2 Font::Reserve(glm::ivec2 size) {
-  const glm::ivec2 limit = atlas().size();
-  if (shelf_pen_.x + size.x > limit.x) {
+  if (shelf_pen_.x + size.x > atlas().size().x) {
     shelf_pen_ = {0, shelf_pen_.y + shelf_height_};
     shelf_height_ = 0;
   }
-  if (shelf_pen_.y + size.y > limit.y) WipeAtlas();
+  while (shelf_pen_.y + size.y > atlas().size().y && atlas().size().y < kMostAtlasHeight) {
+    GrowAtlas();
+  }
+  if (shelf_pen_.y + size.y > atlas().size().y) WipeAtlas();
   const glm::ivec2 place = shelf_pen_;
   shelf_pen_.x += size.x;
   shelf_height_ = std::max(shelf_height_, size.y);
   return place;
+}
+
+// Every glyph keeps its pixels; only the v coordinates of those known so far shrink.
+void Font::GrowAtlas() {
+  const int height = atlas_->size().y;
+  atlas_->Resize({kAtlasWidth, height * 2});
+  for (auto& [key, glyph] : glyphs_) {
+    glyph.uv.min.y *= 0.5F;
+    glyph.uv.max.y *= 0.5F;
+  }
+  ++generation_;
 }
 
 // The old pixels may stay: every glyph brings its own clear margin.

@@ -34,13 +34,15 @@ class Font {
   Glyph Rasterize(char32_t character, int pixel_size, float outline);
 
   const Texture& atlas();
-  // Changes when the atlas was full and has been wiped: earlier glyphs are then void.
+  // Changes when the atlas has grown, or was full and has been wiped: the glyphs that were
+  // rasterised before are then void.
   int generation() const { return generation_; }
 
  private:
   struct Face;
 
   glm::ivec2 Reserve(glm::ivec2 size);
+  void GrowAtlas();
   void WipeAtlas();
 
   std::unique_ptr<Face> face_;
