@@ -1,10 +1,13 @@
 #include "engine/assets/image.hpp"
 
 #include <fmt/format.h>
+#include <png.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -35,6 +38,123 @@ std::vector<std::uint8_t> Flipped(const std::uint8_t* rgba, glm::ivec2 size, std
   return flipped;
 }
 
+bool IsPng(std::span<const std::uint8_t> picture) {
+  constexpr std::size_t kSignature = 8;
+  return picture.size() >= kSignature && png_sig_cmp(picture.data(), 0, kSignature) == 0;
+}
+
+// A PNG read a row at a time. libpng reports a damaged file by jumping back to the `setjmp` of
+// the call that met it, so each call keeps its state in members, none on its own stack.
+class PngReader {
+ public:
+  explicit PngReader(std::span<const std::uint8_t> file)
+      : file_(file),
+        png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnoreWarning)),
+        info_(png_ != nullptr ? png_create_info_struct(png_) : nullptr) {}
+
+  PngReader(const PngReader&) = delete;
+  PngReader& operator=(const PngReader&) = delete;
+
+  ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+
+  // Reads the header and asks for 8-bit RGBA rows. False when the file is damaged.
+  bool Begin() {
+    if (info_ == nullptr) return false;
+    if (setjmp(png_jmpbuf(png_)) != 0) return false;
+    png_set_read_fn(png_, this, ReadBytes);
+    png_read_info(png_, info_);
+    png_set_expand(png_);
+    png_set_strip_16(png_);
+    png_set_gray_to_rgb(png_);
+    png_set_add_alpha(png_, 0xFF, PNG_FILLER_AFTER);
+    passes_ = png_set_interlace_handling(png_);
+    png_read_update_info(png_, info_);
+    size_ = {static_cast<int>(png_get_image_width(png_, info_)),
+             static_cast<int>(png_get_image_height(png_, info_))};
+    return png_get_rowbytes(png_, info_) == static_cast<std::size_t>(size_.x) * kChannels;
+  }
+
+  // An interlaced file gives its rows only after the last pass, so it is read whole.
+  bool interlaced() const { return passes_ > 1; }
+  glm::ivec2 size() const { return size_; }
+
+  // Reads the next row from the top. False when the file is damaged.
+  bool ReadRow(std::uint8_t* row) {
+    if (setjmp(png_jmpbuf(png_)) != 0) return false;
+    png_read_row(png_, row, nullptr);
+    return true;
+  }
+
+  // `rows` point at every row, from the top.
+  bool ReadWhole(png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png_)) != 0) return false;
+    png_read_image(png_, rows);
+    return true;
+  }
+
+ private:
+  static void IgnoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+  static void ReadBytes(png_structp png, png_bytep into, std::size_t count) {
+    auto& reader = *static_cast<PngReader*>(png_get_io_ptr(png));
+    if (count > reader.file_.size() - reader.read_) png_error(png, "the file ends early");
+    std::memcpy(into, reader.file_.data() + reader.read_, count);
+    reader.read_ += count;
+  }
+
+  std::span<const std::uint8_t> file_;
+  std::size_t read_ = 0;
+  png_structp png_;
+  png_infop info_;
+  int passes_ = 1;
+  glm::ivec2 size_{0};
+};
+
+// Bands of a picture that is whole in memory, top first, as a file would give them.
+void HandOverBands(const Image& image, int band_rows, const RowBand& take) {
+  const auto row_bytes = static_cast<std::size_t>(image.size.x) * kChannels;
+  for (int top = image.size.y; top > 0; top -= band_rows) {
+    const int first = std::max(0, top - band_rows);
+    take(first, top - first,
+         std::span(image.bytes).subspan(first * row_bytes, (top - first) * row_bytes));
+  }
+}
+
+Image DecodeWholePng(std::span<const std::uint8_t> png, std::string_view source) {
+  PngReader reader(png);
+  if (!reader.Begin()) FailToDecode(source);
+  Image image{reader.size(), {}};
+  const auto row_bytes = static_cast<std::size_t>(image.size.x) * kChannels;
+  image.bytes.resize(row_bytes * static_cast<std::size_t>(image.size.y));
+  std::vector<png_bytep> rows(static_cast<std::size_t>(image.size.y));
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    rows[y] = image.bytes.data() + (rows.size() - 1 - y) * row_bytes;
+  }
+  if (!reader.ReadWhole(rows.data())) FailToDecode(source);
+  return image;
+}
+
+void ReadPngRows(std::span<const std::uint8_t> png, std::string_view source, int band_rows,
+                 const RowBand& take) {
+  PngReader reader(png);
+  if (!reader.Begin()) FailToDecode(source);
+  if (reader.interlaced()) {
+    HandOverBands(DecodeWholePng(png, source), band_rows, take);
+    return;
+  }
+  const glm::ivec2 size = reader.size();
+  const auto row_bytes = static_cast<std::size_t>(size.x) * kChannels;
+  std::vector<std::uint8_t> band(row_bytes * static_cast<std::size_t>(std::min(band_rows, size.y)));
+  for (int top = size.y; top > 0; top -= band_rows) {
+    const int first = std::max(0, top - band_rows);
+    // The file's rows come from the top down and the band's go from the bottom up.
+    for (int row = top; row-- > first;) {
+      if (!reader.ReadRow(band.data() + (row - first) * row_bytes)) FailToDecode(source);
+    }
+    take(first, top - first, std::span(band).first((top - first) * row_bytes));
+  }
+}
+
 }  // namespace
 
 Color32 Image::At(int x, int y) const {
@@ -51,7 +171,18 @@ glm::ivec2 PngSize(std::span<const std::uint8_t> png, std::string_view source) {
   return size;
 }
 
+void ReadPictureRows(std::span<const std::uint8_t> picture, std::string_view source, int band_rows,
+                     const RowBand& take) {
+  band_rows = std::max(1, band_rows);
+  if (IsPng(picture)) {
+    ReadPngRows(picture, source, band_rows, take);
+  } else {
+    HandOverBands(DecodePng(picture, source), band_rows, take);
+  }
+}
+
 Image DecodePng(std::span<const std::uint8_t> png, std::string_view source) {
+  if (IsPng(png)) return DecodeWholePng(png, source);
   glm::ivec2 size;
   const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
       stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &size.x, &size.y, nullptr,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <glm/ext/vector_uint4_sized.hpp>
 #include <glm/glm.hpp>
 #include <span>
@@ -29,6 +30,14 @@ struct Image {
 glm::ivec2 PngSize(std::span<const std::uint8_t> png, std::string_view source);
 // Throws, naming `source`, when the data is damaged.
 Image DecodePng(std::span<const std::uint8_t> png, std::string_view source);
+
+// Takes `rows` rows of RGBA pixels that start at `first_row` from the bottom, lowest row first.
+using RowBand = std::function<void(int first_row, int rows, std::span<const std::uint8_t> pixels)>;
+// Hands a picture over in bands of at most `band_rows` rows, from the top down, as a file holds
+// them. A PNG is decoded a band at a time, so that a big one is never whole in main memory. Throws,
+// naming `source`, when the data is damaged, possibly after some bands have been handed over.
+void ReadPictureRows(std::span<const std::uint8_t> picture, std::string_view source, int band_rows,
+                     const RowBand& take);
 
 enum class PngChannels { kRgb = 3, kRgba = 4 };
 

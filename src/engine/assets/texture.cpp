@@ -71,6 +71,21 @@ std::span<const std::uint8_t> Texture::bytes() const {
   return bytes_;
 }
 
+void Texture::ReadRows(Rows rows, int band_rows, const RowBand& take) const {
+  if (bytes_.empty() && !png_.empty() && rows.begin == 0 && rows.end == size_.y) {
+    ReadPictureRows(png_, source_, band_rows, take);
+    return;
+  }
+  Decode();
+  const auto row_bytes = static_cast<std::size_t>(size_.x * bytes_per_pixel());
+  band_rows = std::max(1, band_rows);
+  for (int top = rows.end; top > rows.begin; top -= band_rows) {
+    const int first = std::max(rows.begin, top - band_rows);
+    take(first, top - first,
+         std::span(bytes_).subspan(first * row_bytes, (top - first) * row_bytes));
+  }
+}
+
 Texture::Rows Texture::TakeChangedRows() const { return std::exchange(changed_, {}); }
 
 void Texture::ForgetPixels() const {

@@ -49,6 +49,9 @@ class Texture : public Resource {
   Format format() const { return format_; }
   int bytes_per_pixel() const;
   std::span<const std::uint8_t> bytes() const;
+  // Hands over `rows` in bands of at most `band_rows`, from the top down. All the rows of a picture
+  // that is as its file made it, and not decoded, are decoded a band at a time and not kept.
+  void ReadRows(Rows rows, int band_rows, const RowBand& take) const;
   // For the renderer: the rows written since the last call.
   Rows TakeChangedRows() const;
   // For the renderer, once it holds its own copy: frees the decoded pixels of a picture that is

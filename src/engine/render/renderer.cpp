@@ -53,6 +53,11 @@ class Renderer::Pipeline {
 
   void DrawFrame(World& world, const gl::Target& output, AntiAliasing anti_aliasing) {
     stats = {};
+    // A scene starts with none of the last one's big pictures, so that those of both are never
+    // held at once; one that it shows too is read again.
+    if (std::exchange(scenes_cleared_, world.scenes_cleared()) != world.scenes_cleared()) {
+      textures_.DropBigPictures();
+    }
     textures_.NextFrame();
     meshes_.DropDead();
     auto& scene = world.Get<RenderScene>();
@@ -171,6 +176,7 @@ class Renderer::Pipeline {
   const bool software_ = IsSoftware();
   gl::Shaders shaders_;
   gl::Textures textures_;
+  int scenes_cleared_ = 0;
   gl::MeshDrawer meshes_{shaders_, textures_};
   gl::BatchDrawer batches_{shaders_, textures_};
   gl::Filters filters_{shaders_, textures_};

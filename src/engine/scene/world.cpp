@@ -63,6 +63,7 @@ void World::ClearScene() {
     if (!root->kept_across_scenes_) root->Destroy();
   }
   DestroyDoomed();
+  ++scenes_cleared_;
 }
 
 std::size_t World::NewSlot() {

@@ -108,6 +108,8 @@ class World {
 
   // Destroys, at once, every root that is not kept across scenes. Never from inside a hook.
   void ClearScene();
+  // How many times the scene has been cleared.
+  int scenes_cleared() const { return scenes_cleared_; }
 
   // Systems: one object of each type, shared by all the components.
 
@@ -180,6 +182,7 @@ class World {
   void FreeRetired();
 
   Clock clock_;
+  int scenes_cleared_ = 0;
   Random random_;
   std::unique_ptr<HookRunner> hooks_;
   std::unique_ptr<RoutineScheduler> routines_;

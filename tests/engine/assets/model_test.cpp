@@ -118,6 +118,39 @@ TEST_F(ModelTest, PicturesKeepTheirRowsAndADamagedOneIsRefusedByName) {
   EXPECT_THROW(WritePng(image, "/dev/full"), std::runtime_error);
 }
 
+TEST_F(ModelTest, APictureReadInBandsGivesTheRowsOfTheWholeFromTheTopDown) {
+  Image image{{3, 5}, {}};
+  for (int i = 0; i < 3 * 5 * 4; ++i) image.bytes.push_back(static_cast<std::uint8_t>(i * 7));
+  for (const PngChannels channels : {PngChannels::kRgb, PngChannels::kRgba}) {
+    WritePng(image, folder.path() / "bands.png", channels);
+    const std::string file = ReadFile(folder.path() / "bands.png");
+    const std::span png(reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
+    const Image whole = DecodePng(png, "bands.png");
+    for (const int band_rows : {1, 2, 5, 7}) {
+      std::vector<std::uint8_t> read(whole.bytes.size());
+      int next_top = 5;
+      ReadPictureRows(png, "bands.png", band_rows,
+                      [&](int first, int rows, std::span<const std::uint8_t> pixels) {
+                        EXPECT_EQ(first + rows, next_top);
+                        EXPECT_LE(rows, band_rows);
+                        next_top = first;
+                        std::ranges::copy(pixels, read.begin() + first * 3 * 4);
+                      });
+      EXPECT_EQ(next_top, 0) << band_rows;
+      EXPECT_EQ(read, whole.bytes) << band_rows;
+    }
+    // Damage after the header is found while reading the rows.
+    for (const std::size_t length : {45, 60}) {
+      EXPECT_THAT(
+          [&] {
+            ReadPictureRows(png.first(length), "cut.png", 1,
+                            [](int, int, std::span<const std::uint8_t>) {});
+          },
+          ThrowsMessage<LoadError>(HasSubstr("cut.png")));
+    }
+  }
+}
+
 TEST_F(ModelTest, APictureThatForgetsItsPixelsDecodesThemAgainButAWrittenOneKeepsThem) {
   const Image image{{1, 2}, {1, 2, 3, 4, 5, 6, 7, 8}};
   WritePng(image, folder.path() / "good.png", PngChannels::kRgba);

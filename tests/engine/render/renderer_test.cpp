@@ -168,7 +168,7 @@ Image Filled(glm::ivec2 size, Color32 color) {
   return image;
 }
 
-TEST_F(RendererTest, ABigPictureLongUnseenLeavesTheCardAndComesBackWhole) {
+TEST_F(RendererTest, ABigPictureLongUnseenOrOfAnEndedSceneLeavesTheCardAndComesBackWhole) {
   const TempFolder folder;
   constexpr glm::ivec2 kBig{2048, 1024};  // Eight megabytes.
   std::vector<std::unique_ptr<Texture>> pictures;
@@ -209,6 +209,20 @@ TEST_F(RendererTest, ABigPictureLongUnseenLeavesTheCardAndComesBackWhole) {
   Draw();
   EXPECT_THAT(Seen({-2.5F, 0, 6}), IsNear(kRed, 2));
   EXPECT_THAT(Seen({2.5F, 0, 6}), IsNear(Vec3(0.0F, 0.0F, 255.0F), 2));
+
+  // The next scene starts without it, though it is shown again at once.
+  world.Get<Screen>() = {.width = 8, .height = 8};
+  renderer.Capture(world);
+  ASSERT_EQ(renderer.stats().texture_bytes, all);
+  camera.object().KeepAcrossScenes();
+  world.ClearScene();
+  renderer.Capture(world);
+  EXPECT_EQ(renderer.stats().texture_bytes, all - 2048 * 1024 * 4);
+  const MaterialPtr material = Paint(0xFFFFFF);
+  material->main_texture = pictures[0].get();
+  AddCard({0, 0, 6}, material);
+  renderer.Capture(world);
+  EXPECT_EQ(renderer.stats().texture_bytes, all);
 }
 
 TEST_F(RendererTest, EdgesAreSmoothedOrBlurredAndOverlaysStaySharp) {

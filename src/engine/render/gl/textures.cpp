@@ -111,6 +111,10 @@ void Textures::NextFrame() {
   });
 }
 
+void Textures::DropBigPictures() {
+  copies_.Drop([](const Copy& copy) { return copy.from_file && copy.bytes >= kBigPicture; });
+}
+
 std::size_t Textures::bytes() const {
   std::size_t total = 0;
   copies_.ForEach([&total](const Copy& copy) { total += copy.bytes; });
@@ -121,13 +125,11 @@ void Textures::Upload(const Texture& texture, Texture::Rows rows) {
   const int width = texture.size().x;
   const auto stride =
       static_cast<std::size_t>(width) * static_cast<std::size_t>(texture.bytes_per_pixel());
-  const std::span<const std::uint8_t> all = texture.bytes();
   const bool premultiply = texture.format() == Texture::Format::kRgba;
-  // A few rows at a time, so that a big picture needs no second copy of itself in main memory.
-  const int step = premultiply ? std::max(1, kPremultipliedBytes / width / 4) : rows.end;
-  for (int row = rows.begin; row < rows.end; row += step) {
-    const int count = std::min(step, rows.end - row);
-    auto bytes = all.subspan(row * stride, count * stride);
+  // A few rows at a time, so that a big picture needs no second copy of itself in main memory,
+  // nor, when it comes from a file, a first.
+  const int band = premultiply ? std::max(1, kPremultipliedBytes / width / 4) : rows.end;
+  texture.ReadRows(rows, band, [&](int first, int count, std::span<const std::uint8_t> bytes) {
     if (premultiply) {
       premultiplied_.assign(bytes.begin(), bytes.end());
       for (std::size_t pixel = 0; pixel < bytes.size(); pixel += 4) {
@@ -137,9 +139,9 @@ void Textures::Upload(const Texture& texture, Texture::Rows rows) {
       }
       bytes = premultiplied_;
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, count, LayoutOf(texture).channels,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, LayoutOf(texture).channels,
                     GL_UNSIGNED_BYTE, bytes.data());
-  }
+  });
   if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
   uploaded_bytes_ += static_cast<std::size_t>(rows.end - rows.begin) * stride;
   texture.ForgetPixels();

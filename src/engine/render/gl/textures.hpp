@@ -33,6 +33,8 @@ class Textures {
   // Starts a frame: drops the copies of textures that have died, and of big pictures that have not
   // been shown for a while, which are decoded again from their files should they be needed.
   void NextFrame();
+  // Drops the copies of all the big pictures that their files can bring back.
+  void DropBigPictures();
   // What the copies take up, mipmaps included.
   std::size_t bytes() const;
   // How many bytes of pictures were uploaded since the last call.
