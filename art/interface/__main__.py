@@ -10,7 +10,7 @@ PAGES = {
     "widgets": lambda: panels.sprites() | controls.sprites(),
     "icons": lambda: icons.sprites() | skills.sprites(),
     "pictures": scenes.pictures,
-    "loading": lambda: {"loading": scenes.loading()},
+    "loading": scenes.loading_page,
 }
 
 for page in sys.argv[1:] or PAGES:

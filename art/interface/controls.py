@@ -74,6 +74,14 @@ def _groove(width, height, material):
     return c.sprite(height / 2)
 
 
+def bar_back():
+    return _groove(120, 42, m.DARK_WOOD)
+
+
+def bar_fill(name):
+    return _bar_fill(BARS[name])
+
+
 def _bar_fill(material):
     c = Canvas(64, 28, 1.5)
     c.fill(box(0, 0, 64, 28, 13), vertical(-20, 20, material.light, material.body, material.shade))
@@ -122,7 +130,7 @@ def sprites():
         **{f"round_{name}": _round_button(material)
            for name, material in {**BUTTONS, "navy": m.NAVY}.items()},
         **{f"bar_{name}": _bar_fill(material) for name, material in BARS.items()},
-        "bar_back": _groove(120, 42, m.DARK_WOOD),
+        "bar_back": bar_back(),
         "switch_off": _groove(150, 72, m.DARK_WOOD),
         "switch_on": _groove(150, 72, m.GREEN),
         "skill_rim": _skill_rim(),

@@ -1,5 +1,6 @@
 """The large pictures: loading screen, logo, sea chart, island views, ad cards and app icon."""
 
+from . import controls
 from . import materials as m
 from . import things as t
 from .canvas import Canvas, radial
@@ -118,9 +119,14 @@ def _view(width, height, *layers):
     return c.sprite()
 
 
+def loading_page():
+    """All that the loading screen shows, so that the game can let the page go once it is on."""
+    return {"loading": loading(), "logo": logo(),
+            "loading_bar_back": controls.bar_back(), "loading_bar_gold": controls.bar_fill("gold")}
+
+
 def pictures():
     return {
-        "logo": logo(),
         "chart": chart(),
         **{f"island_{name}": _view(520, 330, (draw, 0, 102, 1.04)) for name, draw in ISLES.items()},
         "ad_voyage": _view(660, 400, (village, 190, 76, 0.6), (_sailing_ship, -70, 36, 3, -4)),

@@ -41,8 +41,10 @@ void AddTitlePicture(Object& root, int order) {
 void BuildLoadingScreen(World& world, tavrin::ProgressGroup& progress) {
   Object& screen = world.AddRoot("loading_screen");
   AddTitlePicture(screen, 0);
-  ui::Image& fill =
-      *AddBar(screen, "progress", "bar_gold", ui::At(ui::kBottom, {0, 84}, {820, 60})).fill;
+  // Only from the loading screen's own page, which goes once the game is on.
+  ui::Image& fill = *AddBar(screen, "progress", "loading_bar_gold",
+                            ui::At(ui::kBottom, {0, 84}, {820, 60}), "loading_bar_back")
+                         .fill;
   auto& line = screen.Add<tavrin::UIProgressLine>();
   line.progressGroup = &progress;
   line.filledImage = &fill;

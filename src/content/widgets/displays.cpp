@@ -42,15 +42,16 @@ ui::Text& AddParagraph(Object& parent, std::string name, std::string_view text,
   return AddLabel(parent, std::move(name), text, kBodyText, kInk, place, alignment).SetWrap(true);
 }
 
-Bar AddBar(Object& parent, std::string name, std::string_view sprite, const ui::Placement& place) {
-  ui::Image& back = AddPicture(parent, "bar_back", place);
-  Object& object = back.object();
+Bar AddBar(Object& parent, std::string name, std::string_view sprite, const ui::Placement& place,
+           std::string_view back) {
+  ui::Image& groove = AddPicture(parent, back, place);
+  Object& object = groove.object();
   object.name = std::move(name);
-  const float height = back.rect().height();
-  back.border_scale = height / kBarHeight;
+  const float height = groove.rect().height();
+  groove.border_scale = height / kBarHeight;
 
-  ui::Image& fill = AddPicture(object, sprite, ui::Stretched(kBarRim * back.border_scale));
-  fill.border_scale = back.border_scale;
+  ui::Image& fill = AddPicture(object, sprite, ui::Stretched(kBarRim * groove.border_scale));
+  fill.border_scale = groove.border_scale;
   auto& slider = object.Add<ui::Slider>();
   slider.interactable = false;
   slider.fill_image = &fill;

@@ -125,8 +125,10 @@ struct Bar {
   // Over its middle; empty at first.
   ui::Text* label = nullptr;
 };
-// `sprite` is bar_ and red, blue, green or gold. Fingers go through it.
-Bar AddBar(Object& parent, std::string name, std::string_view sprite, const ui::Placement& place);
+// `sprite` is bar_ and red, blue, green or gold, and `back` the groove that it fills. Fingers go
+// through it.
+Bar AddBar(Object& parent, std::string name, std::string_view sprite, const ui::Placement& place,
+           std::string_view back = "bar_back");
 
 // An icon, such as icon_coin or icon_ad, and a number, centred together.
 struct PriceTag {
