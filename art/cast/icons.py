@@ -16,6 +16,8 @@ from kit.palette import RED, SKIN, WHITE, rgb
 from world import boats
 
 _ICON, _PORTRAIT, _BUNDLE, _BUST = 192, 192, 256, 420
+# The player's weapons, whose icons the HUD's weapon slots show.
+_WEAPONS = ("item_fighting_", "item_sword_", "item_fruit_")
 _MANNEQUIN = rgb("#e8dccb")
 _AKIMBO = {**travel.RELAXED, **travel.hands(88, -62, 0.72), **travel.feet(0.07, 0, 0, 0, 18)}
 _CHEER = {**_AKIMBO, "hand_r": (66, 4, 0.66), "chest": (-4, 0, 5), "head": (-3, -6, 7),
@@ -102,6 +104,13 @@ def _people():
 
 
 def write():
-    pictures = {name: draw(mesh, _ICON) for name, mesh in _things().items()}
-    for page, sprites in (("items", pictures), ("portraits", _people())):
-        write_page(page, {name: Sprite(picture) for name, picture in sprites.items()})
+    """Pages by where they show, so that a fight holds only the small ones that its HUD needs:
+    the weapons and the faces, apart from the shops' and dialogues' pictures."""
+    things = {name: draw(mesh, _ICON) for name, mesh in _things().items()}
+    weapons = {name: things.pop(name) for name in list(things) if name.startswith(_WEAPONS)}
+    people = _people()
+    faces = {name: people.pop(name) for name in list(people) if name.startswith("portrait_")}
+    # A sprite is listed on one page only, so a page goes before those that take some of its own.
+    pages = (("items", things), ("weapons", weapons), ("portraits", faces), ("busts", people))
+    for page, pictures in pages:
+        write_page(page, {name: Sprite(picture) for name, picture in pictures.items()})
