@@ -181,6 +181,12 @@ void ReadPictureRows(std::span<const std::uint8_t> picture, std::string_view sou
   }
 }
 
+glm::ivec2 PictureSize(const std::filesystem::path& file) {
+  glm::ivec2 size;
+  if (stbi_info(file.c_str(), &size.x, &size.y, nullptr) == 0) FailToDecode(file.string());
+  return size;
+}
+
 Image DecodePng(std::span<const std::uint8_t> png, std::string_view source) {
   if (IsPng(png)) return DecodeWholePng(png, source);
   glm::ivec2 size;

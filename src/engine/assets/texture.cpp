@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/assets/assets.hpp"
+#include "engine/core/data.hpp"
 #include "engine/core/error.hpp"
 
 namespace isles {
@@ -17,13 +18,23 @@ Texture::Texture(std::vector<std::uint8_t> png, std::string source)
       source_(std::move(source)),
       png_(std::move(png)) {}
 
+Texture::Texture(const std::filesystem::path& file)
+    : size_(PictureSize(file)), format_(Format::kRgba), source_(file.string()), file_(file) {}
+
 std::unique_ptr<Texture> Texture::Load(Assets& assets, std::string_view name) {
-  const std::filesystem::path file = assets.PathOf(name);
-  const std::string png = ReadFile(file);
-  auto texture =
-      std::make_unique<Texture>(std::vector<std::uint8_t>(png.begin(), png.end()), file.string());
+  auto texture = std::make_unique<Texture>(assets.PathOf(name));
   texture->mipmapped = true;
   return texture;
+}
+
+template <typename Read>
+void Texture::WithFile(Read read) const {
+  if (file_.empty()) {
+    read(std::span<const std::uint8_t>(png_));
+    return;
+  }
+  const std::string bytes = ReadFile(file_);
+  read(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 void Texture::Write(glm::ivec2 origin, glm::ivec2 size, std::span<const std::uint8_t> bytes) {
@@ -36,6 +47,7 @@ void Texture::Write(glm::ivec2 origin, glm::ivec2 size, std::span<const std::uin
   }
   Decode();
   png_ = std::vector<std::uint8_t>();
+  file_.clear();
   for (int row = 0; row < size.y; ++row) {
     std::copy_n(bytes.begin() + row * size.x * pixel, size.x * pixel,
                 bytes_.begin() + ((origin.y + row) * size_.x + origin.x) * pixel);
@@ -49,6 +61,7 @@ void Texture::Resize(glm::ivec2 size) {
   if (size == size_) return;
   Decode();
   png_ = std::vector<std::uint8_t>();
+  file_.clear();
   const int pixel = bytes_per_pixel();
   std::vector<std::uint8_t> resized(static_cast<std::size_t>(size.x * size.y * pixel));
   const glm::ivec2 kept = glm::min(size, size_);
@@ -72,8 +85,10 @@ std::span<const std::uint8_t> Texture::bytes() const {
 }
 
 void Texture::ReadRows(Rows rows, int band_rows, const RowBand& take) const {
-  if (bytes_.empty() && !png_.empty() && rows.begin == 0 && rows.end == size_.y) {
-    ReadPictureRows(png_, source_, band_rows, take);
+  if (bytes_.empty() && FromFile() && rows.begin == 0 && rows.end == size_.y) {
+    WithFile([&](std::span<const std::uint8_t> file) {
+      ReadPictureRows(file, source_, band_rows, take);
+    });
     return;
   }
   Decode();
@@ -89,12 +104,12 @@ void Texture::ReadRows(Rows rows, int band_rows, const RowBand& take) const {
 Texture::Rows Texture::TakeChangedRows() const { return std::exchange(changed_, {}); }
 
 void Texture::ForgetPixels() const {
-  if (!png_.empty()) bytes_ = std::vector<std::uint8_t>();
+  if (FromFile()) bytes_ = std::vector<std::uint8_t>();
 }
 
 void Texture::Decode() const {
-  if (png_.empty() || !bytes_.empty()) return;
-  bytes_ = DecodePng(png_, source_).bytes;
+  if (!FromFile() || !bytes_.empty()) return;
+  WithFile([this](std::span<const std::uint8_t> file) { bytes_ = DecodePng(file, source_).bytes; });
 }
 
 }  // namespace isles

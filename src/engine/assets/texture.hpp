@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <span>
@@ -37,6 +38,9 @@ class Texture : public Resource {
   // Reads only the header now and the pixels when they are first needed, which a game without a
   // display never does. Throws, naming `source`, when the data is not a picture.
   Texture(std::vector<std::uint8_t> png, std::string source);
+  // The same for a file that holds the picture alone, which is read again whenever its pixels
+  // are, so that it takes no memory in between.
+  explicit Texture(const std::filesystem::path& file);
   // For `Assets::Get`: a mipmapped PNG.
   static std::unique_ptr<Texture> Load(Assets& assets, std::string_view name);
 
@@ -58,7 +62,7 @@ class Texture : public Resource {
   // still as its file made it, which `bytes` decodes again should anyone ask.
   void ForgetPixels() const;
   // Whether its pixels are still as its file made them, so that they can be decoded again.
-  bool FromFile() const { return !png_.empty(); }
+  bool FromFile() const { return !png_.empty() || !file_.empty(); }
 
   bool repeats = false;
   // For pictures that are drawn much smaller than they are.
@@ -66,12 +70,16 @@ class Texture : public Resource {
 
  private:
   void Decode() const;
+  // Calls `read` with the bytes of the picture's file.
+  template <typename Read>
+  void WithFile(Read read) const;
 
   glm::ivec2 size_;
   Format format_;
   std::string source_;
-  // The file, while the pixels are still as it made them.
+  // The picture's file, or where it lies, while the pixels are still as it made them.
   std::vector<std::uint8_t> png_;
+  std::filesystem::path file_;
   mutable std::vector<std::uint8_t> bytes_;
   mutable Rows changed_;
 };
