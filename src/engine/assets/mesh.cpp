@@ -5,6 +5,14 @@ namespace isles {
 void Mesh::Finish() {
   if (!positions.empty()) bounds = BoundsOf(positions);
   if (parts.empty()) parts.push_back({0, static_cast<std::uint32_t>(indices.size())});
+  // A mesh lives as long as its model, so the room that its arrays grew into is given back.
+  positions.shrink_to_fit();
+  normals.shrink_to_fit();
+  colors.shrink_to_fit();
+  uvs.shrink_to_fit();
+  joints.shrink_to_fit();
+  weights.shrink_to_fit();
+  indices.shrink_to_fit();
 }
 
 }  // namespace isles

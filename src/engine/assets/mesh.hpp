@@ -20,7 +20,8 @@ struct Mesh : Resource {
     std::uint32_t index_count = 0;
   };
 
-  // Call after filling a mesh by hand: sets `bounds`, and one part for all if there is none.
+  // Call after filling a mesh by hand: sets `bounds`, and one part for all if there is none, and
+  // frees what the arrays hold in reserve.
   void Finish();
 
   std::string name;
