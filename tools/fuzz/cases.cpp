@@ -35,13 +35,18 @@ std::string PickFile(const fs::path& assets, std::string_view folder, std::strin
   return names.at(random.Range(0, std::ssize(names)));
 }
 
+Mutant Mutate(std::string_view extension, std::string bytes, Random& random) {
+  if (extension == ".glb") return MutateModel(bytes, random);
+  if (extension == ".png") return MutatePicture(std::move(bytes), random);
+  return MutateJson(bytes, random);
+}
+
 Target AssetTarget(std::string name, const std::string& folder, const std::string& extension,
                    Trial alone) {
   return {std::move(name), [=](const app::Options& options) {
             Random random(*options.seed);
             const std::string file = PickFile(options.assets, folder, extension, random);
-            const auto mutate = extension == ".glb" ? MutateModel : MutateJson;
-            const Mutant mutant = mutate(ReadFile(options.assets / file), random);
+            const Mutant mutant = Mutate(extension, ReadFile(options.assets / file), random);
             Overwrite(options.assets / file, mutant.bytes);
             const bool whole_game = alone == nullptr || random.Value() < kShareForTheGame;
             return Case{.file = file, .change = mutant.change, .trial = [=] {
@@ -83,7 +88,8 @@ std::vector<Target> AllTargets() {
           AssetTarget("trees", "data/trees", ".json", nullptr),
           AssetTarget("controllers", "animation", ".json", TryController),
           AssetTarget("effects", "effects", ".json", TryEffect),
-          AssetTarget("models", "", ".glb", TryModel)};
+          AssetTarget("models", "", ".glb", TryModel),
+          AssetTarget("pictures", "", ".png", TryPicture)};
 }
 
 }  // namespace isles::fuzz

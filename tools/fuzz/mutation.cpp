@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace isles::fuzz {
 namespace {
@@ -75,6 +77,37 @@ void WriteLength(std::string& bytes, std::size_t at, std::size_t length) {
   std::memcpy(&bytes[at], &word, sizeof word);
 }
 
+std::uint32_t Crc32(std::string_view bytes) {
+  std::uint32_t crc = 0xFFFFFFFFU;
+  for (const char byte : bytes) {
+    crc ^= static_cast<std::uint8_t>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1U) ^ (0xEDB88320U & (0U - (crc & 1U)));
+  }
+  return ~crc;
+}
+
+// Rewrites the checksum of every whole chunk after the signature, so that the damage reaches the
+// decoder instead of stopping at the first check.
+void MakeChecksumsGood(std::string& png) {
+  constexpr std::size_t kSignature = 8;
+  constexpr std::size_t kFraming = 12;  // Length, type and checksum.
+  const auto word = [&png](std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+      value = value << 8U | static_cast<std::uint8_t>(png[at + i]);
+    return value;
+  };
+  for (std::size_t at = kSignature; at + kFraming <= png.size();) {
+    const std::size_t length = word(at);
+    if (length > png.size() - at - kFraming) return;
+    std::uint32_t crc = Crc32(std::string_view(png).substr(at + 4, length + 4));
+    for (std::size_t i = 4; i-- > 0; crc >>= 8U) {
+      png[at + 8 + length + i] = static_cast<char>(crc & 0xFFU);
+    }
+    at += length + kFraming;
+  }
+}
+
 }  // namespace
 
 Mutant MutateBytes(std::string bytes, Random& random) {
@@ -89,6 +122,15 @@ Mutant MutateBytes(std::string bytes, Random& random) {
     change += fmt::format(" {}", at);
   }
   return {bytes, change};
+}
+
+Mutant MutatePicture(std::string bytes, Random& random) {
+  Mutant mutant = MutateBytes(std::move(bytes), random);
+  if (random.Value() < 0.5F) {
+    MakeChecksumsGood(mutant.bytes);
+    mutant.change += ", with the checksums made good";
+  }
+  return mutant;
 }
 
 Mutant MutateJson(const std::string& text, Random& random) {

@@ -15,6 +15,8 @@ struct Mutant {
 
 // Cuts it short, or overwrites a few bytes.
 Mutant MutateBytes(std::string bytes, Random& random);
+// The same for a PNG, whose checksums it may then make good.
+Mutant MutatePicture(std::string bytes, Random& random);
 // Mostly keeps it well-formed, and removes, repeats or replaces one value.
 Mutant MutateJson(const std::string& text, Random& random);
 // The same for the JSON inside a glTF binary, or spoils the numbers that follow it.

@@ -5,6 +5,7 @@
 #include "app/harness/game_state.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/assets/assets.hpp"
+#include "engine/assets/texture.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/instantiate.hpp"
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kMoment = 12;
 constexpr float kLongestLoadSeconds = 20.0F;
+constexpr int kBandRows = 7;
 
 void RunFrames(World& world, int frames) {
   for (int i = 0; i < frames; ++i) world.RunFrame(1.0F / app::Harness::kFramesPerSecond);
@@ -70,6 +72,23 @@ void TryEffect(const app::Options& options, const std::string& name) {
   const auto world = app::MakeGame(options);
   AddEffect(world->AddRoot("Stage"), std::filesystem::path(name).stem().string());
   RunFrames(*world, 2 * app::Harness::kFramesPerSecond);
+}
+
+void TryPicture(const app::Options& options, const std::string& name) {
+  const Texture picture(options.assets / name);
+  const glm::ivec2 size = picture.size();
+  const auto row_bytes = static_cast<std::size_t>(size.x * picture.bytes_per_pixel());
+  std::vector<std::uint8_t> banded(row_bytes * static_cast<std::size_t>(size.y));
+  picture.ReadRows({0, size.y}, kBandRows,
+                   [&](int first, int rows, std::span<const std::uint8_t> pixels) {
+                     if (first < 0 || first + rows > size.y || pixels.size() != rows * row_bytes) {
+                       throw std::logic_error("a band lies outside the picture");
+                     }
+                     std::ranges::copy(pixels, banded.begin() + first * row_bytes);
+                   });
+  if (!std::ranges::equal(banded, picture.bytes())) {
+    throw std::logic_error("the bands differ from the whole picture");
+  }
 }
 
 void TryModel(const app::Options& options, const std::string& name) {

@@ -14,5 +14,7 @@ void TryGame(const app::Options& options);
 void TryController(const app::Options& options, const std::string& name);
 void TryEffect(const app::Options& options, const std::string& name);
 void TryModel(const app::Options& options, const std::string& name);
+// Reads the picture whole and in bands, which must agree.
+void TryPicture(const app::Options& options, const std::string& name);
 
 }  // namespace isles::fuzz

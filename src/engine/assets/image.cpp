@@ -49,7 +49,7 @@ class PngReader {
  public:
   explicit PngReader(std::span<const std::uint8_t> file)
       : file_(file),
-        png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnoreWarning)),
+        png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpBack, IgnoreWarning)),
         info_(png_ != nullptr ? png_create_info_struct(png_) : nullptr) {}
 
   PngReader(const PngReader&) = delete;
@@ -93,6 +93,10 @@ class PngReader {
   }
 
  private:
+  // Quietly: the caller names the file in what it throws.
+  [[noreturn]] static void JumpBack(png_structp png, png_const_charp /*message*/) {
+    png_longjmp(png, 1);
+  }
   static void IgnoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
 
   static void ReadBytes(png_structp png, png_bytep into, std::size_t count) {
