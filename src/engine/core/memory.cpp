@@ -11,6 +11,7 @@ void KeepFreedMemory() {
   constexpr int kMegabyte = 1 << 20;
   mallopt(M_TRIM_THRESHOLD, 512 * kMegabyte);
   mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+  mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
