@@ -64,11 +64,22 @@ class Renderer::Pipeline {
     scene.cameras.ForEach([this](Camera& camera) {
       if (camera.target_texture != nullptr) DrawIntoTexture(camera);
     });
+    bool overlays_drawn = false;
     if (Camera* camera = scene.MainCamera(); camera == nullptr) {
       Clear(output, Rgb(0x000000), GL_COLOR_BUFFER_BIT);
     } else if (camera->blur) {
       DrawCamera(*camera, filters_.BeginBlur(output));
       filters_.FinishBlur(output);
+    } else if (anti_aliasing == AntiAliasing::kEdgeFilter && output.HasAlpha()) {
+      // The overlays go first, onto clear black, so that the rasteriser fills them in while the
+      // scene's vertices are still being placed; the smoothed scene is then laid beneath them,
+      // and its pass is the only one left once the scene is done.
+      Clear(output, Rgb(0x000000, 0.0F), GL_COLOR_BUFFER_BIT);
+      DrawOverlays(scene, output);
+      if (software_) glFlush();
+      DrawCamera(*camera, filters_.BeginSmoothEdges(output));
+      filters_.FinishSmoothEdges(output, true);
+      overlays_drawn = true;
     } else if (anti_aliasing == AntiAliasing::kEdgeFilter) {
       DrawCamera(*camera, filters_.BeginSmoothEdges(output));
       filters_.FinishSmoothEdges(output);
@@ -77,7 +88,7 @@ class Renderer::Pipeline {
     } else {
       DrawCamera(*camera, output);
     }
-    DrawOverlays(scene, output);
+    if (!overlays_drawn) DrawOverlays(scene, output);
     if (textures_.TakeUploadedBytes() >= kPeakAfterUploading) ReturnFreedMemory();
     stats.texture_bytes = textures_.bytes();
   }

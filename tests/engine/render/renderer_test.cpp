@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "engine/assets/model.hpp"
 #include "engine/core/data.hpp"
 #include "engine/core/temp_folder.hpp"
@@ -242,6 +244,26 @@ TEST_F(RendererTest, EdgesAreSmoothedOrBlurredAndOverlaysStaySharp) {
   EXPECT_GT(soft_pixels(AntiAliasing::kNone), 4000);
   EXPECT_EQ(Pixel({28, 10}), Vec3(255.0F));
   EXPECT_EQ(Pixel({31, 10}), kBlack);
+}
+
+TEST_F(RendererTest, OverlaysBlendOverAFilteredSceneAsOverASharpOne) {
+  AddCard({0, 0, 4}, Paint(0xFF0000));
+  Object& canvas = ui::MakeScreenCanvas(world.AddRoot("canvas")).object();
+  ui::AddImage(canvas, "veil", "", ui::Docked(ui::kCenter, {}, {60, 60})).color =
+      Rgb(0x2040FF, 0.5F);
+  ui::AddImage(canvas, "patch", "", ui::Docked(ui::kBottomLeft, {}, {90, 90}));
+  const auto seen = [&](AntiAliasing kind) {
+    renderer.anti_aliasing = kind;
+    Draw();
+    return std::array{Pixel({320, 180}), Pixel({320, 230}), Pixel({10, 340}), Pixel({10, 10})};
+  };
+  const auto sharp = seen(AntiAliasing::kNone);
+  EXPECT_THAT(sharp[0], IsNear(Vec3(143, 32, 128), 2)) << "half the veil, half the card";
+  EXPECT_THAT(sharp[1], IsNear(kRed, 0));
+  EXPECT_EQ(sharp[2], kBlack);
+  EXPECT_EQ(sharp[3], Vec3(255.0F));
+  const auto smoothed = seen(AntiAliasing::kEdgeFilter);
+  for (std::size_t i = 0; i < sharp.size(); ++i) EXPECT_THAT(smoothed[i], IsNear(sharp[i], 1));
 }
 
 TEST_F(RendererTest, TheSeaFoamsAtAShoreAndDeepensAwayFromIt) {

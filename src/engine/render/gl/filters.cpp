@@ -30,8 +30,8 @@ void Filters::FinishBlur(const Target& output) {
   TargetOf(front_).CopyTo(output);
 }
 
-void Filters::FinishSmoothEdges(const Target& output) {
-  Run(shaders_.UseEdges(), scene_, output, {1.0F, 1.0F});
+void Filters::FinishSmoothEdges(const Target& output, bool beneath) {
+  Run(shaders_.UseEdges(), scene_, output, {1.0F, 1.0F}, beneath);
 }
 
 Target Filters::SceneTarget(glm::ivec2 size) {
@@ -50,12 +50,12 @@ Target Filters::TargetOf(const RenderTexture& texture) {
 }
 
 void Filters::Run(const Program& program, const RenderTexture& from, const Target& to,
-                  glm::vec2 texels) {
+                  glm::vec2 texels, bool beneath) {
   to.Bind();
   textures_.Bind(&from);
   const glm::vec2 step = texels / glm::vec2(from.size());
   glUniform4f(program.step, step.x, step.y, 0.0F, 0.0F);
-  State{}.Apply();
+  State{.under = beneath}.Apply();
   glBindVertexArray(no_vertices_.id());
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }

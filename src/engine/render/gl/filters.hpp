@@ -21,12 +21,15 @@ class Filters {
   void FinishBlur(const Target& output);
 
   Target BeginSmoothEdges(const Target& output) { return SceneTarget(output.size); }
-  void FinishSmoothEdges(const Target& output);
+  // With `beneath`, the smoothed scene goes under what the output holds, which must have been
+  // drawn onto clear black with premultiplied alpha.
+  void FinishSmoothEdges(const Target& output, bool beneath = false);
 
  private:
   Target SceneTarget(glm::ivec2 size);
   Target TargetOf(const RenderTexture& texture);
-  void Run(const Program& program, const RenderTexture& from, const Target& to, glm::vec2 texels);
+  void Run(const Program& program, const RenderTexture& from, const Target& to, glm::vec2 texels,
+           bool beneath = false);
 
   Shaders& shaders_;
   Textures& textures_;

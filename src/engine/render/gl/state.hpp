@@ -10,6 +10,8 @@ struct State {
   bool depth_write = false;
   bool color_write = true;
   bool blend = false;  // Of premultiplied colours.
+  // Blends beneath what the target holds, by its alpha, where `blend` goes over it.
+  bool under = false;
   bool cull_back = false;
 };
 

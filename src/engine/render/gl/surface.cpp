@@ -34,6 +34,15 @@ void Target::CopyTo(const Target& other) const {
                     size == other.size ? GL_NEAREST : GL_LINEAR);
 }
 
+bool Target::HasAlpha() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  GLint bits = 0;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER,
+                                        framebuffer == 0 ? GL_BACK : GL_COLOR_ATTACHMENT0,
+                                        GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &bits);
+  return bits > 0;
+}
+
 Image Target::Read() const {
   Image image;
   Read(image);

@@ -13,6 +13,8 @@ struct Target {
   void Bind() const;
   // Resolves samples when the sizes agree, and scales smoothly when they do not.
   void CopyTo(const Target& other) const;
+  // Whether its pixels keep their alpha.
+  bool HasAlpha() const;
   Image Read() const;
   // The same into `picture`, whose memory it reuses.
   void Read(Image& picture) const;
