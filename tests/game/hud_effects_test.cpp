@@ -41,18 +41,26 @@ TEST_F(HudEffectsTest, OverlappingBurstsFollowEachOtherAndSnapBack) {
   ui::Image& first = *(effect.image_white_first = &NewImage());
   ui::Image& second = *(effect.image_white_second = &NewImage());
   RunFrames();
+  // At rest they are not drawn, since they lie behind the button.
+  EXPECT_FALSE(first.enabled() || second.enabled());
   effect.ButtonUp();
   RunSeconds(0.15F);
   EXPECT_LT(first.color.a, 1.0F);
   EXPECT_EQ(second.color, kWhite);
+  EXPECT_TRUE(first.enabled());
+  EXPECT_FALSE(second.enabled());
   effect.ButtonUp();
   RunSeconds(0.15F);
   EXPECT_GT(second.transform().local_scale().x, 1.0F);
+  // The first burst of the first image is over, its second is not.
+  RunSeconds(0.25F);
+  EXPECT_TRUE(first.enabled());
 
-  RunSeconds(0.7F);
+  RunSeconds(0.45F);
   for (const ui::Image* image : {&first, &second}) {
     EXPECT_EQ(image->transform().local_scale(), Vec3(1.0F));
     EXPECT_EQ(image->color, kWhite);
+    EXPECT_FALSE(image->enabled());
   }
 }
 

@@ -24,9 +24,13 @@ Routine ButtonAttackEffect::Flash() {
   ButtonUp();
 }
 
+// At rest the images lie behind the button, where drawing them would only cost time, so they are
+// off but while they burst.
 void ButtonExplodeTwiceColorEffect::OnStart() {
   origin_scale_ = image_white_first->transform().local_scale();
   origin_color_ = image_white_first->color;
+  image_white_first->SetEnabled(false);
+  image_white_second->SetEnabled(false);
 }
 
 Routine ButtonExplodeTwiceColorEffect::BurstTwice() {
@@ -36,12 +40,16 @@ Routine ButtonExplodeTwiceColorEffect::BurstTwice() {
 }
 
 void ButtonExplodeTwiceColorEffect::Burst(ui::Image& image) {
+  int& bursts = bursts_[&image == image_white_second ? 1 : 0];
+  ++bursts;
+  image.SetEnabled(true);
   tween::Tint(image, kTransparent, duration).SetRealTime();
   tween::Scale(image.object(), origin_scale_ + max_scale_plus, duration)
       .SetRealTime()
-      .OnComplete([&image, scale = origin_scale_, color = origin_color_] {
+      .OnComplete([&image, &bursts, scale = origin_scale_, color = origin_color_] {
         image.transform().SetLocalScale(scale);
         image.color = color;
+        if (--bursts == 0) image.SetEnabled(false);
       });
 }
 

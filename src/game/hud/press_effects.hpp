@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/scene/component.hpp"
@@ -77,6 +78,8 @@ class ButtonExplodeTwiceColorEffect final : public Component {
 
   Vec3 origin_scale_{1.0F};
   Color origin_color_ = kWhite;
+  // Of each image, the bursts under way: it shows while there are any.
+  std::array<int, 2> bursts_{};
 };
 
 }  // namespace isles
