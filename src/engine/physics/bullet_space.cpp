@@ -3,6 +3,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "engine/physics/bullet_math.hpp"
 #include "engine/physics/collider.hpp"
@@ -134,6 +136,42 @@ class Solver : public btSequentialImpulseConstraintSolver {
   }
 };
 
+// Bullet walks every collision object in each step to find the few that move. Here the colliders'
+// twins never move by themselves: they are static and asleep for good, so the walks look only at
+// the rigid bodies, in the same order as Bullet's own, and leave the twins' memory untouched.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void updateAabbs() override {
+    if (m_forceUpdateAllAabbs) return btDiscreteDynamicsWorld::updateAabbs();
+    for (btRigidBody* body : BodiesInOrder()) {
+      if (body->isActive()) updateSingleAabb(body);
+    }
+  }
+
+ protected:
+  void saveKinematicState(btScalar seconds) override {
+    for (btRigidBody* body : BodiesInOrder()) {
+      if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) {
+        body->saveKinematicState(seconds);
+      }
+    }
+  }
+
+ private:
+  std::span<btRigidBody* const> BodiesInOrder() {
+    in_order_.clear();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      in_order_.push_back(m_nonStaticRigidBodies[i]);
+    }
+    std::ranges::sort(in_order_, {}, &btCollisionObject::getWorldArrayIndex);
+    return in_order_;
+  }
+
+  std::vector<btRigidBody*> in_order_;
+};
+
 btDefaultCollisionConstructionInfo PoolSizes() {
   btDefaultCollisionConstructionInfo sizes;
   sizes.m_defaultMaxPersistentManifoldPoolSize = kPooledManifolds;
@@ -149,7 +187,7 @@ struct BulletSpace::Parts {
   Dispatcher dispatcher;
   btDbvtBroadphase broadphase;
   Solver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 BulletSpace::BulletSpace(const LayerMatrix& layer_matrix)
