@@ -4,6 +4,7 @@
 
 #include "engine/assets/animation_clip.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/world.hpp"
 
 namespace isles {
 namespace {
@@ -40,6 +41,8 @@ void BlendPose(Pose& pose, const Pose& other, float weight) {
 }
 
 void Rig::Bind(const Object& root, const AnimatorController& controller) {
+  world_ = &root.world();
+  stale_lookup_ = true;
   places_.clear();
   for (const std::string& name : controller.bones) {
     Object* bone = root.FindDescendant(name);
@@ -75,11 +78,23 @@ void Rig::Sample(const AnimatorController::Motion& motion, float seconds, Pose& 
   }
 }
 
+std::span<Transform* const> Rig::Transforms() const {
+  if (stale_lookup_ || looked_up_ != world_->freeing_revision()) {
+    transforms_.clear();
+    for (Object* bone : bones_)
+      transforms_.push_back(bone != nullptr ? &bone->transform() : nullptr);
+    looked_up_ = world_->freeing_revision();
+    stale_lookup_ = false;
+  }
+  return transforms_;
+}
+
 void Rig::Apply(const Pose& pose) const {
+  if (pose.empty()) return;
+  const std::span<Transform* const> transforms = Transforms();
   for (std::size_t i = 0; i < pose.size(); ++i) {
-    if (Object* bone = bones_[i]) {
-      bone->transform().SetLocal(pose[i].position, pose[i].rotation, pose[i].scale);
-    }
+    if (Transform* bone = transforms[i])
+      bone->SetLocal(pose[i].position, pose[i].rotation, pose[i].scale);
   }
 }
 
