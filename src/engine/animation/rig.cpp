@@ -11,6 +11,25 @@ namespace {
 
 Quat ToQuat(const Vec4& v) { return {v.w, v.x, v.y, v.z}; }
 
+// The first key after `seconds`, as `std::ranges::upper_bound` finds it, but starting from where
+// evenly spaced keys would put it, so that only the keys about the answer are read.
+std::size_t KeyAfter(const AnimationChannel& channel, float seconds) {
+  const std::vector<float>& times = channel.times;
+  if (channel.keys_per_second <= 0.0F) {
+    return static_cast<std::size_t>(std::ranges::upper_bound(times, seconds) - times.begin());
+  }
+  const float keys = (seconds - channel.first_time) * channel.keys_per_second;
+  std::size_t after = 0;
+  if (keys >= static_cast<float>(times.size())) {
+    after = times.size();
+  } else if (keys >= 0.0F) {
+    after = static_cast<std::size_t>(keys) + 1;
+  }
+  while (after > 0 && seconds < times[after - 1]) --after;
+  while (after < times.size() && !(seconds < times[after])) ++after;
+  return after;
+}
+
 }  // namespace
 
 Quat BlendRotation(const Quat& from, const Quat& to, float weight) {
@@ -19,8 +38,7 @@ Quat BlendRotation(const Quat& from, const Quat& to, float weight) {
 }
 
 Vec4 SampleChannel(const AnimationChannel& channel, float seconds) {
-  const auto after = static_cast<std::size_t>(std::ranges::upper_bound(channel.times, seconds) -
-                                              channel.times.begin());
+  const std::size_t after = KeyAfter(channel, seconds);
   if (after == 0) return channel.values.front();
   const Vec4& from = channel.values[after - 1];
   if (after == channel.times.size() || channel.stepped) return from;

@@ -17,7 +17,18 @@ struct AnimationChannel {
   std::vector<float> times;  // Seconds, ascending, at least one.
   // One for each time: (x, y, z, 0), or a rotation as (x, y, z, w).
   std::vector<glm::vec4> values;
+  // From `SpaceKeys`, so that a sample can go straight to the key of its time when the keys are
+  // evenly spaced, as baked clips are, instead of halving the list. Zero when unknown.
+  float first_time = 0.0F;
+  float keys_per_second = 0.0F;
 };
+
+inline void SpaceKeys(AnimationChannel& channel) {
+  const float span = channel.times.back() - channel.times.front();
+  channel.first_time = channel.times.front();
+  channel.keys_per_second =
+      span > 0.0F ? static_cast<float>(channel.times.size() - 1) / span : 0.0F;
+}
 
 struct AnimationClip {
   std::string name;

@@ -328,6 +328,7 @@ AnimationChannel ReadChannel(const tinygltf::Model& gltf, const tinygltf::Animat
     throw Fault(fmt::format("a clip cannot move \"{}\"", source.target_path));
   }
   for (Vec4& value : channel.values) value *= mirror;
+  SpaceKeys(channel);
   return channel;
 }
 
