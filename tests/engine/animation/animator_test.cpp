@@ -20,7 +20,7 @@ struct Graph {
   // A one-second clip that slides the only bone in a straight line.
   Controller::Motion Slide(const Vec3& from, const Vec3& to, float blend_value = 0) {
     const AnimationChannel& channel = channels.emplace_back(
-        AnimationChannel{.node = "bone", .times = {0, 1}, .values = {Vec4(from, 0), Vec4(to, 0)}});
+        AnimationChannel{.times = {0, 1}, .values = {Vec4(from, 0), Vec4(to, 0)}, .node = "bone"});
     return {.blend_value = blend_value, .clip_seconds = 1, .tracks = {{&channel, 0}}};
   }
 
