@@ -4,11 +4,31 @@
 
 #include "engine/assets/animation_clip.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/world.hpp"
 
 namespace isles {
 namespace {
 
 Quat ToQuat(const Vec4& v) { return {v.w, v.x, v.y, v.z}; }
+
+// The first key after `seconds`, as `std::ranges::upper_bound` finds it, but starting from where
+// evenly spaced keys would put it, so that only the keys about the answer are read.
+std::size_t KeyAfter(const AnimationChannel& channel, float seconds) {
+  const std::vector<float>& times = channel.times;
+  if (channel.keys_per_second <= 0.0F) {
+    return static_cast<std::size_t>(std::ranges::upper_bound(times, seconds) - times.begin());
+  }
+  const float keys = (seconds - channel.first_time) * channel.keys_per_second;
+  std::size_t after = 0;
+  if (keys >= static_cast<float>(times.size())) {
+    after = times.size();
+  } else if (keys >= 0.0F) {
+    after = static_cast<std::size_t>(keys) + 1;
+  }
+  while (after > 0 && seconds < times[after - 1]) --after;
+  while (after < times.size() && !(seconds < times[after])) ++after;
+  return after;
+}
 
 }  // namespace
 
@@ -18,8 +38,7 @@ Quat BlendRotation(const Quat& from, const Quat& to, float weight) {
 }
 
 Vec4 SampleChannel(const AnimationChannel& channel, float seconds) {
-  const auto after = static_cast<std::size_t>(std::ranges::upper_bound(channel.times, seconds) -
-                                              channel.times.begin());
+  const std::size_t after = KeyAfter(channel, seconds);
   if (after == 0) return channel.values.front();
   const Vec4& from = channel.values[after - 1];
   if (after == channel.times.size() || channel.stepped) return from;
@@ -40,6 +59,8 @@ void BlendPose(Pose& pose, const Pose& other, float weight) {
 }
 
 void Rig::Bind(const Object& root, const AnimatorController& controller) {
+  world_ = &root.world();
+  stale_lookup_ = true;
   places_.clear();
   for (const std::string& name : controller.bones) {
     Object* bone = root.FindDescendant(name);
@@ -75,11 +96,23 @@ void Rig::Sample(const AnimatorController::Motion& motion, float seconds, Pose& 
   }
 }
 
+std::span<Transform* const> Rig::Transforms() const {
+  if (stale_lookup_ || looked_up_ != world_->freeing_revision()) {
+    transforms_.clear();
+    for (Object* bone : bones_)
+      transforms_.push_back(bone != nullptr ? &bone->transform() : nullptr);
+    looked_up_ = world_->freeing_revision();
+    stale_lookup_ = false;
+  }
+  return transforms_;
+}
+
 void Rig::Apply(const Pose& pose) const {
+  if (pose.empty()) return;
+  const std::span<Transform* const> transforms = Transforms();
   for (std::size_t i = 0; i < pose.size(); ++i) {
-    if (Object* bone = bones_[i]) {
-      bone->transform().SetLocal(pose[i].position, pose[i].rotation, pose[i].scale);
-    }
+    if (Transform* bone = transforms[i])
+      bone->SetLocal(pose[i].position, pose[i].rotation, pose[i].scale);
   }
 }
 

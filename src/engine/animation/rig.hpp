@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -10,6 +11,8 @@
 namespace isles {
 
 class Object;
+class Transform;
+class World;
 
 struct BonePose {
   Vec3 position;
@@ -41,7 +44,15 @@ class Rig {
  private:
   static constexpr int kMissing = -1;
 
+  // The bones' transforms, empty for those that are gone; looked up again only after the world
+  // has freed objects, so that a frame does not visit each bone's reference as well.
+  std::span<Transform* const> Transforms() const;
+
+  World* world_ = nullptr;
   std::vector<Ref<Object>> bones_;
+  mutable std::vector<Transform*> transforms_;
+  mutable std::uint64_t looked_up_ = 0;
+  mutable bool stale_lookup_ = true;
   Pose rest_;
   // For each bone of the controller, its place among `bones_`.
   std::vector<int> places_;

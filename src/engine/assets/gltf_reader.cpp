@@ -310,10 +310,10 @@ void ReadNodes(const tinygltf::Model& gltf, Model& model) {
 
 AnimationChannel ReadChannel(const tinygltf::Model& gltf, const tinygltf::AnimationChannel& source,
                              const tinygltf::AnimationSampler& sampler) {
-  AnimationChannel channel{.node = At(gltf.nodes, source.target_node, "node").name,
-                           .stepped = sampler.interpolation == "STEP",
+  AnimationChannel channel{.stepped = sampler.interpolation == "STEP",
                            .times = ReadAccessor<float>(gltf, sampler.input),
-                           .values = ReadAccessor<Vec4>(gltf, sampler.output)};
+                           .values = ReadAccessor<Vec4>(gltf, sampler.output),
+                           .node = At(gltf.nodes, source.target_node, "node").name};
   if (channel.values.size() != channel.times.size() || !std::ranges::is_sorted(channel.times)) {
     throw Fault("a clip needs one linear or stepped key for each of its ascending times");
   }
@@ -328,6 +328,7 @@ AnimationChannel ReadChannel(const tinygltf::Model& gltf, const tinygltf::Animat
     throw Fault(fmt::format("a clip cannot move \"{}\"", source.target_path));
   }
   for (Vec4& value : channel.values) value *= mirror;
+  SpaceKeys(channel);
   return channel;
 }
 

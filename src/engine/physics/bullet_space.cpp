@@ -1,8 +1,11 @@
 #include "engine/physics/bullet_space.hpp"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "engine/physics/bullet_math.hpp"
 #include "engine/physics/collider.hpp"
@@ -134,6 +137,89 @@ class Solver : public btSequentialImpulseConstraintSolver {
   }
 };
 
+// Bullet walks every collision object in each step to find the few that move. Here the colliders'
+// twins never move by themselves: they are static and asleep for good, so these walks look only at
+// the rigid bodies, in the same order as Bullet's own, and leave the twins' memory untouched.
+
+// The world's rigid bodies that are not static, in the order of its collision objects.
+std::span<btRigidBody* const> InOrder(btDiscreteDynamicsWorld& world,
+                                      std::vector<btRigidBody*>& bodies) {
+  bodies.clear();
+  const btAlignedObjectArray<btRigidBody*>& moving = world.getNonStaticRigidBodies();
+  for (int i = 0; i < moving.size(); ++i) bodies.push_back(moving[i]);
+  std::ranges::sort(bodies, {}, &btCollisionObject::getWorldArrayIndex);
+  return bodies;
+}
+
+// Bullet's islands of bodies that touch. Static objects are in none, and what Bullet's pass would
+// write on each of them is the same every time, so they are given it once, when they are added.
+class IslandManager : public btSimulationIslandManager {
+ public:
+  static void SetUpStatic(btCollisionObject& object) {
+    object.setIslandTag(-1);
+    object.setCompanionId(-2);
+    object.setHitFraction(1.0F);
+  }
+
+  void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override {
+    int index = 0;
+    for (btRigidBody* body : InOrder(static_cast<btDiscreteDynamicsWorld&>(*world), bodies_)) {
+      if (!body->isStaticOrKinematicObject()) body->setIslandTag(index++);
+      body->setCompanionId(-1);
+      body->setHitFraction(1.0F);
+    }
+    initUnionFind(index);
+    findUnions(dispatcher, world);
+  }
+
+  void storeIslandActivationState(btCollisionWorld* world) override {
+    int index = 0;
+    for (btRigidBody* body : InOrder(static_cast<btDiscreteDynamicsWorld&>(*world), bodies_)) {
+      if (body->isStaticOrKinematicObject()) {
+        SetUpStatic(*body);
+        continue;
+      }
+      body->setIslandTag(getUnionFind().find(index));
+      getUnionFind().getElement(index).m_sz = body->getWorldArrayIndex();
+      body->setCompanionId(-1);
+      ++index;
+    }
+  }
+
+ private:
+  std::vector<btRigidBody*> bodies_;
+};
+
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                btConstraintSolver* solver, btCollisionConfiguration* configuration)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = new (btAlignedAlloc(sizeof(IslandManager), 16)) IslandManager();
+  }
+
+  void updateAabbs() override {
+    if (m_forceUpdateAllAabbs) return btDiscreteDynamicsWorld::updateAabbs();
+    for (btRigidBody* body : InOrder(*this, bodies_)) {
+      if (body->isActive()) updateSingleAabb(body);
+    }
+  }
+
+ protected:
+  void saveKinematicState(btScalar seconds) override {
+    for (btRigidBody* body : InOrder(*this, bodies_)) {
+      if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) {
+        body->saveKinematicState(seconds);
+      }
+    }
+  }
+
+ private:
+  std::vector<btRigidBody*> bodies_;
+};
+
 btDefaultCollisionConstructionInfo PoolSizes() {
   btDefaultCollisionConstructionInfo sizes;
   sizes.m_defaultMaxPersistentManifoldPoolSize = kPooledManifolds;
@@ -149,7 +235,7 @@ struct BulletSpace::Parts {
   Dispatcher dispatcher;
   btDbvtBroadphase broadphase;
   Solver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 BulletSpace::BulletSpace(const LayerMatrix& layer_matrix)
@@ -167,6 +253,7 @@ void BulletSpace::Add(Collider& collider) {
   btCollisionObject& twin = collider.proxy_->object();
   twin.setUserPointer(&collider);
   twin.setActivationState(ISLAND_SLEEPING);
+  IslandManager::SetUpStatic(twin);
   parts_->world.addCollisionObject(&twin, kTwinGroup, kBodyGroup);
 }
 

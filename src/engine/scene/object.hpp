@@ -142,9 +142,10 @@ class Object final : public Referable {
   void SpreadActive();
 
   World& world_;
-  Transform transform_{*this};
   Object* parent_ = nullptr;
+  // Beside the transform, which marks them when it moves.
   std::vector<Object*> children_;
+  Transform transform_{*this};
   std::vector<std::unique_ptr<Component>> components_;
   Layer layer_ = kDefaultLayer;
   bool active_self_ = true;

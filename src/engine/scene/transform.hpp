@@ -23,7 +23,8 @@ class TransformWatcher {
 
 // Where an object stands, relative to its parent ("local") and in the world (all the rest).
 // A value that is not finite is refused with an error in the log.
-class Transform {
+// What a change of place reads and writes shares one cache line, ahead of the world placement.
+class alignas(64) Transform {
  public:
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
@@ -92,13 +93,14 @@ class Transform {
   Vec3 local_position_{0.0F};
   Quat local_rotation_ = kNoRotation;
   Vec3 local_scale_{1.0F};
+  // A stale parent has stale children.
+  mutable bool stale_ = true;
+  mutable std::uint32_t revision_ = 0;
 
-  // The placement in the world, worked out when asked for. A stale parent has stale children.
+  // The placement in the world, worked out when asked for.
   mutable Mat4 matrix_{1.0F};
   mutable Quat rotation_ = kNoRotation;
   mutable Vec3 scale_{1.0F};
-  mutable std::uint32_t revision_ = 0;
-  mutable bool stale_ = true;
 };
 
 }  // namespace isles

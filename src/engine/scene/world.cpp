@@ -200,6 +200,7 @@ void World::FreeRetired() {
     while (!object->components_.empty()) object->components_.pop_back();
   }
   ++hierarchy_revision_;
+  ++freeing_revision_;
 }
 
 }  // namespace isles

@@ -76,6 +76,8 @@ class World {
   std::size_t object_count() const { return objects_.size(); }
   // Changes whenever an object is made, moved to another parent, reordered or freed.
   std::uint64_t hierarchy_revision() const { return hierarchy_revision_; }
+  // Changes whenever objects are freed: until then, a pointer to a live object stays good.
+  std::uint64_t freeing_revision() const { return freeing_revision_; }
 
   // The first one on an active object, in scene order. It walks the scene: not for every frame.
   template <typename T>
@@ -192,6 +194,7 @@ class World {
   std::vector<Ref<Object>> doomed_objects_;
   std::vector<Ref<Component>> doomed_components_;
   std::uint64_t hierarchy_revision_ = 0;
+  std::uint64_t freeing_revision_ = 0;
 
   std::vector<OwnedSystem> systems_;
   std::vector<void*> system_slots_;

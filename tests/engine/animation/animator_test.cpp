@@ -1,5 +1,6 @@
 #include "engine/animation/animator.hpp"
 
+#include <cmath>
 #include <list>
 
 #include "engine/assets/animation_clip.hpp"
@@ -19,7 +20,7 @@ struct Graph {
   // A one-second clip that slides the only bone in a straight line.
   Controller::Motion Slide(const Vec3& from, const Vec3& to, float blend_value = 0) {
     const AnimationChannel& channel = channels.emplace_back(
-        AnimationChannel{.node = "bone", .times = {0, 1}, .values = {Vec4(from, 0), Vec4(to, 0)}});
+        AnimationChannel{.times = {0, 1}, .values = {Vec4(from, 0), Vec4(to, 0)}, .node = "bone"});
     return {.blend_value = blend_value, .clip_seconds = 1, .tracks = {{&channel, 0}}};
   }
 
@@ -115,6 +116,32 @@ TEST_F(Animation, RootMotionCarriesTheObjectOnlyWhileItIsOn) {
   RunSeconds(1.25F);
   EXPECT_THAT(figure.transform().position(), IsNear(Vec3(2.5F, 0, 0), 1e-3F));
   EXPECT_EQ(bone_position(), Vec3(0));
+}
+
+// A channel whose keys are known to be evenly spaced must sample exactly as one searched from
+// scratch, whether its keys are even, uneven, repeated or alone, at the keys and between them.
+TEST(SampleChannel, SpacedKeysGiveWhatASearchGives) {
+  std::vector<float> baked;
+  for (int i = 0; i <= 30; ++i) baked.push_back(static_cast<float>(i) / 30.0F);
+  const std::vector<std::vector<float>> key_times{
+      {0, 1}, {0, 0.5F, 1, 1.5F}, {0.2F, 0.25F, 0.9F, 3}, {0, 1, 1, 2}, {1}, {2, 2}, baked};
+  for (const std::vector<float>& times : key_times) {
+    AnimationChannel searched{.times = times};
+    for (std::size_t i = 0; i < times.size(); ++i) {
+      searched.values.emplace_back(static_cast<float>(i), 2.0F * static_cast<float>(i), 0, 0);
+    }
+    AnimationChannel spaced = searched;
+    SpaceKeys(spaced);
+    std::vector<float> samples{-1, times.back() + 1};
+    for (const float time : times) {
+      samples.insert(samples.end(), {time, std::nextafter(time, -10.0F),
+                                     std::nextafter(time, 10.0F), time + 0.01F, time - 0.01F});
+    }
+    for (float time = -0.5F; time < times.back() + 0.5F; time += 0.013F) samples.push_back(time);
+    for (const float time : samples) {
+      EXPECT_EQ(SampleChannel(spaced, time), SampleChannel(searched, time)) << time;
+    }
+  }
 }
 
 TEST_F(Animation, ABadControllerIsRefusedWithItsField) {
