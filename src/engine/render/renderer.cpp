@@ -208,7 +208,9 @@ void Renderer::Draw(World& world) {
   const gl::Target window{.framebuffer = 0, .size = ScreenSize(world)};
   // Samples resolve only into their own format, which the window may not have.
   const bool direct = anti_aliasing != AntiAliasing::kMultisample;
-  const gl::Target output = direct ? window : pipeline_->off_screen.Prepare(window.size, 0);
+  // Samples are drawn with depth of their own.
+  const gl::Target output =
+      direct ? window : pipeline_->off_screen.Prepare(window.size, 0, /*with_depth=*/false);
   pipeline_->DrawFrame(world, output, anti_aliasing);
   if (!direct) output.CopyTo(window);
 }
@@ -220,7 +222,9 @@ Image Renderer::Capture(World& world) {
 }
 
 void Renderer::Capture(World& world, Image& picture) {
-  const gl::Target output = pipeline_->off_screen.Prepare(ScreenSize(world), 0);
+  // Only a scene drawn straight into the picture needs depth there: the others have their own.
+  const gl::Target output = pipeline_->off_screen.Prepare(
+      ScreenSize(world), 0, /*with_depth=*/anti_aliasing == AntiAliasing::kNone);
   pipeline_->DrawFrame(world, output, anti_aliasing);
   output.Read(picture);
 }

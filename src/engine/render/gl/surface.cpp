@@ -56,12 +56,13 @@ void Target::Read(Image& picture) const {
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
 }
 
-Target Surface::Prepare(glm::ivec2 size, int samples) {
-  if (size != size_) {
+Target Surface::Prepare(glm::ivec2 size, int samples, bool with_depth) {
+  if (size != size_ || with_depth != with_depth_) {
     framebuffer_ = Handle(Handle::Kind::kFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
     color_ = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
-    depth_ = AttachDepth(size, samples);
+    depth_ = with_depth ? AttachDepth(size, samples) : Handle();
+    with_depth_ = with_depth;
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     size_ = complete ? size : glm::ivec2(0);
     if (!complete) {

@@ -29,15 +29,16 @@ Handle AttachDepth(glm::ivec2 size, int samples);
 // Colour and depth buffers off the screen.
 class Surface {
  public:
-  // Keeps its buffers while the size stays the same. Throws when the card cannot hold them.
-  // With `samples` 0 it is not multisampled.
-  Target Prepare(glm::ivec2 size, int samples);
+  // Keeps its buffers while the size and the need of depth stay the same. Throws when the card
+  // cannot hold them. With `samples` 0 it is not multisampled.
+  Target Prepare(glm::ivec2 size, int samples, bool with_depth = true);
 
  private:
   Handle framebuffer_;
   Handle color_;
   Handle depth_;
   glm::ivec2 size_{0};
+  bool with_depth_ = false;
 };
 
 }  // namespace isles::gl
