@@ -77,7 +77,8 @@ void TryEffect(const app::Options& options, const std::string& name) {
 void TryPicture(const app::Options& options, const std::string& name) {
   const Texture picture(options.assets / name);
   const glm::ivec2 size = picture.size();
-  const auto row_bytes = static_cast<std::size_t>(size.x * picture.bytes_per_pixel());
+  const auto row_bytes =
+      static_cast<std::size_t>(size.x) * static_cast<std::size_t>(picture.bytes_per_pixel());
   std::vector<std::uint8_t> banded(row_bytes * static_cast<std::size_t>(size.y));
   picture.ReadRows({0, size.y}, kBandRows,
                    [&](int first, int rows, std::span<const std::uint8_t> pixels) {

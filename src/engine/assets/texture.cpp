@@ -92,7 +92,8 @@ void Texture::ReadRows(Rows rows, int band_rows, const RowBand& take) const {
     return;
   }
   Decode();
-  const auto row_bytes = static_cast<std::size_t>(size_.x * bytes_per_pixel());
+  const auto row_bytes =
+      static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(bytes_per_pixel());
   band_rows = std::max(1, band_rows);
   for (int top = rows.end; top > rows.begin; top -= band_rows) {
     const int first = std::max(rows.begin, top - band_rows);
