@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <numeric>
 
@@ -99,22 +101,22 @@ std::vector<T> ReadAccessor(const tinygltf::Model& gltf, int index, const T& fil
   return values;
 }
 
-// Appends one attribute of a primitive whose vertices are `first` to `end` of the mesh. Vertices
-// of other primitives that lack it get `fill`.
-template <typename T>
+// Appends one attribute of a primitive whose vertices are `first` to `end` of the mesh, each
+// value stored as `store` makes it. Vertices of other primitives that lack it get `fill`.
+template <typename T, typename Stored, typename Store = std::identity>
 void AppendAttribute(const tinygltf::Model& gltf, const tinygltf::Primitive& primitive,
                      const char* name, std::pair<std::size_t, std::size_t> vertices, const T& fill,
-                     std::vector<T>& values) {
+                     std::vector<Stored>& values, Store store = {}) {
   const auto [first, end] = vertices;
   const auto found = primitive.attributes.find(name);
   if (found == primitive.attributes.end()) {
-    if (!values.empty()) values.resize(end, fill);
+    if (!values.empty()) values.resize(end, store(fill));
     return;
   }
   const std::vector<T> added = ReadAccessor(gltf, found->second, fill);
   if (added.size() != end - first) throw Fault(fmt::format("{} has the wrong length", name));
-  values.resize(first, fill);
-  values.insert(values.end(), added.begin(), added.end());
+  values.resize(first, store(fill));
+  std::ranges::transform(added, std::back_inserter(values), store);
 }
 
 void AppendTriangles(const tinygltf::Model& gltf, const tinygltf::Primitive& primitive,
@@ -168,7 +170,7 @@ Mesh ReadMesh(const tinygltf::Model& gltf, const tinygltf::Mesh& source) {
     }
     const std::pair vertices(first, mesh.positions.size());
     AppendAttribute(gltf, primitive, "NORMAL", vertices, kUp, mesh.normals);
-    AppendAttribute(gltf, primitive, "COLOR_0", vertices, kWhite, mesh.colors);
+    AppendAttribute(gltf, primitive, "COLOR_0", vertices, kWhite, mesh.colors, PackColor);
     AppendAttribute(gltf, primitive, "TEXCOORD_0", vertices, Vec2(0.0F), mesh.uvs);
     AppendAttribute(gltf, primitive, "JOINTS_0", vertices, Vec4(0.0F), joints);
     AppendAttribute(gltf, primitive, "WEIGHTS_0", vertices, Vec4(1, 0, 0, 0), mesh.weights);

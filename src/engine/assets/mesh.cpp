@@ -1,6 +1,17 @@
 #include "engine/assets/mesh.hpp"
 
 namespace isles {
+namespace {
+
+constexpr float kPackedOne = 65535.0F;
+
+}  // namespace
+
+PackedColor PackColor(Color color) {
+  return PackedColor(glm::round(glm::clamp(color, 0.0F, 1.0F) * kPackedOne));
+}
+
+Color UnpackColor(PackedColor color) { return Color(color) / kPackedOne; }
 
 void Mesh::Finish() {
   if (!positions.empty()) bounds = BoundsOf(positions);

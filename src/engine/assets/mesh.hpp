@@ -11,6 +11,14 @@
 
 namespace isles {
 
+// A linear colour in sixteen bits a channel, as the model files keep it: a quarter the size of
+// floats, in main memory and on the graphics card alike.
+using PackedColor = glm::u16vec4;
+
+// Clamps to 0..1 first.
+PackedColor PackColor(Color color);
+Color UnpackColor(PackedColor color);
+
 // Triangles in the engine's space, each facing along cross(b - a, c - a). Every vertex array but
 // `positions` may be empty. A mesh does not change once it has been drawn.
 struct Mesh : Resource {
@@ -27,7 +35,7 @@ struct Mesh : Resource {
   std::string name;
   std::vector<glm::vec3> positions;
   std::vector<glm::vec3> normals;
-  std::vector<glm::vec4> colors;  // Linear.
+  std::vector<PackedColor> colors;
   std::vector<glm::vec2> uvs;
   std::vector<glm::u8vec4> joints;  // Indices into the skin's joints, the heaviest first.
   std::vector<glm::vec4> weights;

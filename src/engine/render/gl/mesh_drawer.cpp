@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
+#include <vector>
 
 #include "engine/assets/material.hpp"
 #include "engine/render/gl/shaders.hpp"
@@ -22,35 +25,55 @@ constexpr GLuint kPlacement = 6;
 
 struct Attribute {
   template <typename Vector>
-  explicit Attribute(const std::vector<Vector>& values, GLenum component_type = GL_FLOAT)
-      : bytes(std::as_bytes(std::span(values))), count(Vector::length()), type(component_type) {}
+  explicit Attribute(const std::vector<Vector>& values, GLenum component_type = GL_FLOAT,
+                     bool as_fractions = false)
+      : bytes(std::as_bytes(std::span(values))),
+        count(Vector::length()),
+        type(component_type),
+        normalized(as_fractions ? GL_TRUE : GL_FALSE) {}
 
   std::span<const std::byte> bytes;
   GLint count;
   GLenum type;
+  GLboolean normalized;
 };
 
 // Lays the mesh's arrays end to end in the bound buffer.
 void UploadVertices(const Mesh& mesh) {
-  const std::array<Attribute, 6> attributes = {Attribute(mesh.positions),
-                                               Attribute(mesh.normals),
-                                               Attribute(mesh.colors),
-                                               Attribute(mesh.uvs),
-                                               Attribute(mesh.joints, GL_UNSIGNED_BYTE),
-                                               Attribute(mesh.weights)};
+  const std::array<Attribute, 6> attributes = {
+      Attribute(mesh.positions),
+      Attribute(mesh.normals),
+      Attribute(mesh.colors, GL_UNSIGNED_SHORT, /*as_fractions=*/true),
+      Attribute(mesh.uvs),
+      Attribute(mesh.joints, GL_UNSIGNED_BYTE),
+      Attribute(mesh.weights)};
   GLsizeiptr total = 0;
   for (const Attribute& attribute : attributes) total += std::ssize(attribute.bytes);
   glBufferData(GL_ARRAY_BUFFER, total, nullptr, GL_STATIC_DRAW);
   std::size_t offset = 0;
   for (GLuint place = 0; place < attributes.size(); ++place) {
-    const auto& [bytes, count, type] = attributes[place];
+    const auto& [bytes, count, type, normalized] = attributes[place];
     if (bytes.empty()) continue;
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), std::ssize(bytes),
                     bytes.data());
     glEnableVertexAttribArray(place);
-    glVertexAttribPointer(place, count, type, GL_FALSE, 0, BufferOffset(offset));
+    glVertexAttribPointer(place, count, type, normalized, 0, BufferOffset(offset));
     offset += bytes.size();
   }
+}
+
+// Into the bound buffer, in half the room where every vertex can be named in sixteen bits (as in
+// the model files). Returns the type the indices were given.
+GLenum UploadIndices(const Mesh& mesh) {
+  if (mesh.positions.size() > std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(mesh.indices))),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    return GL_UNSIGNED_INT;
+  }
+  const std::vector<std::uint16_t> shorts(mesh.indices.begin(), mesh.indices.end());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(shorts))), shorts.data(),
+               GL_STATIC_DRAW);
+  return GL_UNSIGNED_SHORT;
 }
 
 void ReadPlacementsFromBoundBuffer() {
@@ -84,9 +107,11 @@ void MeshDrawer::Draw(const MeshDraw& draw) {
   }
   const auto submit = [&](const State& state) {
     state.Apply();
-    glDrawElementsInstanced(
-        GL_TRIANGLES, static_cast<GLsizei>(draw.part.index_count), GL_UNSIGNED_INT,
-        BufferOffset(draw.part.first_index * sizeof(std::uint32_t)), draw.skinned ? 1 : count);
+    const std::size_t index_size =
+        copy.index_type == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(draw.part.index_count),
+                            copy.index_type, BufferOffset(draw.part.first_index * index_size),
+                            draw.skinned ? 1 : count);
   };
   if (draw.material.render_queue >= render_queue::kTransparent && draw.material.z_write) {
     State depth_only = StateOf(draw.material);
@@ -104,8 +129,7 @@ const MeshDrawer::Copy& MeshDrawer::Bind(const Mesh& mesh) {
             Handle(Handle::Kind::kBuffer), heavy ? 4 : 2};
     glBindVertexArray(copy.vertex_array.id());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices.id());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(mesh.indices))),
-                 mesh.indices.data(), GL_STATIC_DRAW);
+    copy.index_type = UploadIndices(mesh);
     glBindBuffer(GL_ARRAY_BUFFER, copy.vertices.id());
     UploadVertices(mesh);
     glBindBuffer(GL_ARRAY_BUFFER, placements_.id());

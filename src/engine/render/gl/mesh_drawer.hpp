@@ -42,6 +42,7 @@ class MeshDrawer {
     Handle vertices;
     Handle indices;
     int influences = 0;
+    unsigned index_type = 0;  // GL_UNSIGNED_SHORT or GL_UNSIGNED_INT.
   };
 
   const Copy& Bind(const Mesh& mesh);
