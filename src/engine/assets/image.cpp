@@ -1,6 +1,7 @@
 #include "engine/assets/image.hpp"
 
 #include <fmt/format.h>
+#include <jpeglib.h>
 #include <png.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -114,6 +115,65 @@ class PngReader {
   glm::ivec2 size_{0};
 };
 
+bool IsJpeg(std::span<const std::uint8_t> picture) {
+  return picture.size() >= 3 && picture[0] == 0xFF && picture[1] == 0xD8 && picture[2] == 0xFF;
+}
+
+// A JPEG read a row at a time, as RGBA. Like libpng, libjpeg reports a damaged file by jumping
+// back to the `setjmp` of the call that met it.
+class JpegReader {
+ public:
+  explicit JpegReader(std::span<const std::uint8_t> file) {
+    jpeg_.err = jpeg_std_error(&errors_.manager);
+    errors_.manager.error_exit = JumpBack;
+    // A warning is of damaged data, which would be shown as grey: the file is refused instead.
+    errors_.manager.emit_message = [](j_common_ptr jpeg, int level) {
+      if (level < 0) JumpBack(jpeg);
+    };
+    jpeg_create_decompress(&jpeg_);
+    jpeg_mem_src(&jpeg_, file.data(), static_cast<unsigned long>(file.size()));
+  }
+
+  JpegReader(const JpegReader&) = delete;
+  JpegReader& operator=(const JpegReader&) = delete;
+
+  ~JpegReader() { jpeg_destroy_decompress(&jpeg_); }
+
+  // Reads the header and starts the rows. False when the file is damaged.
+  bool Begin() {
+    if (setjmp(errors_.back) != 0) return false;
+    jpeg_read_header(&jpeg_, TRUE);
+    jpeg_.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&jpeg_);
+    return jpeg_.output_components == static_cast<int>(kChannels);
+  }
+
+  glm::ivec2 size() const {
+    return {static_cast<int>(jpeg_.output_width), static_cast<int>(jpeg_.output_height)};
+  }
+
+  // Reads the next row from the top. False when the file is damaged.
+  bool ReadRow(std::uint8_t* row) {
+    if (setjmp(errors_.back) != 0) return false;
+    JSAMPROW rows[] = {row};
+    return jpeg_read_scanlines(&jpeg_, rows, 1) == 1;
+  }
+
+ private:
+  struct Errors {
+    jpeg_error_mgr manager;  // First, so that libjpeg's pointer to it points at all of this.
+    std::jmp_buf back;
+  };
+
+  // Quietly: the caller names the file in what it throws.
+  [[noreturn]] static void JumpBack(j_common_ptr jpeg) {
+    std::longjmp(reinterpret_cast<Errors*>(jpeg->err)->back, 1);
+  }
+
+  Errors errors_{};
+  jpeg_decompress_struct jpeg_{};
+};
+
 // Bands of a picture that is whole in memory, top first, as a file would give them.
 void HandOverBands(const Image& image, int band_rows, const RowBand& take) {
   const auto row_bytes = static_cast<std::size_t>(image.size.x) * kChannels;
@@ -138,6 +198,22 @@ Image DecodeWholePng(std::span<const std::uint8_t> png, std::string_view source)
   return image;
 }
 
+// Hands over a picture whose rows `read_row(row_from_the_top, into)` gives from the top down,
+// holding no more of it than one band.
+template <typename ReadRow>
+void HandOverRowsFromTheTop(glm::ivec2 size, int band_rows, ReadRow read_row, const RowBand& take) {
+  const auto row_bytes = static_cast<std::size_t>(size.x) * kChannels;
+  std::vector<std::uint8_t> band(row_bytes * static_cast<std::size_t>(std::min(band_rows, size.y)));
+  for (int top = size.y; top > 0; top -= band_rows) {
+    const int first = std::max(0, top - band_rows);
+    // The file's rows come from the top down and the band's go from the bottom up.
+    for (int row = top; row-- > first;) {
+      read_row(size.y - 1 - row, band.data() + (row - first) * row_bytes);
+    }
+    take(first, top - first, std::span(band).first((top - first) * row_bytes));
+  }
+}
+
 void ReadPngRows(std::span<const std::uint8_t> png, std::string_view source, int band_rows,
                  const RowBand& take) {
   PngReader reader(png);
@@ -146,17 +222,36 @@ void ReadPngRows(std::span<const std::uint8_t> png, std::string_view source, int
     HandOverBands(DecodeWholePng(png, source), band_rows, take);
     return;
   }
-  const glm::ivec2 size = reader.size();
-  const auto row_bytes = static_cast<std::size_t>(size.x) * kChannels;
-  std::vector<std::uint8_t> band(row_bytes * static_cast<std::size_t>(std::min(band_rows, size.y)));
-  for (int top = size.y; top > 0; top -= band_rows) {
-    const int first = std::max(0, top - band_rows);
-    // The file's rows come from the top down and the band's go from the bottom up.
-    for (int row = top; row-- > first;) {
-      if (!reader.ReadRow(band.data() + (row - first) * row_bytes)) FailToDecode(source);
-    }
-    take(first, top - first, std::span(band).first((top - first) * row_bytes));
-  }
+  HandOverRowsFromTheTop(
+      reader.size(), band_rows,
+      [&](int /*row*/, std::uint8_t* into) {
+        if (!reader.ReadRow(into)) FailToDecode(source);
+      },
+      take);
+}
+
+void ReadJpegRows(std::span<const std::uint8_t> jpeg, std::string_view source, int band_rows,
+                  const RowBand& take) {
+  JpegReader reader(jpeg);
+  if (!reader.Begin()) FailToDecode(source);
+  HandOverRowsFromTheTop(
+      reader.size(), band_rows,
+      [&](int /*row*/, std::uint8_t* into) {
+        if (!reader.ReadRow(into)) FailToDecode(source);
+      },
+      take);
+}
+
+using StbPixels = std::unique_ptr<stbi_uc, decltype(&stbi_image_free)>;
+
+// Any other kind of picture that the decoder knows, whole and from the top down.
+StbPixels DecodeOther(std::span<const std::uint8_t> picture, std::string_view source,
+                      glm::ivec2& size) {
+  StbPixels pixels(stbi_load_from_memory(picture.data(), static_cast<int>(picture.size()), &size.x,
+                                         &size.y, nullptr, kChannels),
+                   stbi_image_free);
+  if (!pixels) FailToDecode(source);
+  return pixels;
 }
 
 }  // namespace
@@ -180,9 +275,22 @@ void ReadPictureRows(std::span<const std::uint8_t> picture, std::string_view sou
   band_rows = std::max(1, band_rows);
   if (IsPng(picture)) {
     ReadPngRows(picture, source, band_rows, take);
-  } else {
-    HandOverBands(DecodePng(picture, source), band_rows, take);
+    return;
   }
+  if (IsJpeg(picture)) {
+    ReadJpegRows(picture, source, band_rows, take);
+    return;
+  }
+  // Whole, since the decoder knows no other way, but with no flipped copy beside it.
+  glm::ivec2 size;
+  const StbPixels pixels = DecodeOther(picture, source, size);
+  const auto row_bytes = static_cast<std::size_t>(size.x) * kChannels;
+  HandOverRowsFromTheTop(
+      size, band_rows,
+      [&](int row, std::uint8_t* into) {
+        std::copy_n(pixels.get() + static_cast<std::size_t>(row) * row_bytes, row_bytes, into);
+      },
+      take);
 }
 
 glm::ivec2 PictureSize(const std::filesystem::path& file) {
@@ -193,12 +301,19 @@ glm::ivec2 PictureSize(const std::filesystem::path& file) {
 
 Image DecodePng(std::span<const std::uint8_t> png, std::string_view source) {
   if (IsPng(png)) return DecodeWholePng(png, source);
+  if (IsJpeg(png)) {
+    JpegReader reader(png);
+    if (!reader.Begin()) FailToDecode(source);
+    Image image{reader.size(), {}};
+    const auto row_bytes = static_cast<std::size_t>(image.size.x) * kChannels;
+    image.bytes.resize(row_bytes * static_cast<std::size_t>(image.size.y));
+    for (auto row = static_cast<std::size_t>(image.size.y); row-- > 0;) {
+      if (!reader.ReadRow(image.bytes.data() + row * row_bytes)) FailToDecode(source);
+    }
+    return image;
+  }
   glm::ivec2 size;
-  const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-      stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &size.x, &size.y, nullptr,
-                            kChannels),
-      stbi_image_free);
-  if (!pixels) FailToDecode(source);
+  const StbPixels pixels = DecodeOther(png, source, size);
   return {size, Flipped(pixels.get(), size, kChannels)};
 }
 

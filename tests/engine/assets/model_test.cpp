@@ -1,5 +1,7 @@
 #include "engine/assets/model.hpp"
 
+#include <stb/stb_image_write.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.hpp"
@@ -118,6 +120,21 @@ TEST_F(ModelTest, PicturesKeepTheirRowsAndADamagedOneIsRefusedByName) {
   EXPECT_THROW(WritePng(image, "/dev/full"), std::runtime_error);
 }
 
+// What `ReadPictureRows` hands over, laid out as a whole image is, checking the order of the bands.
+Image ReadInBands(std::span<const std::uint8_t> picture, glm::ivec2 size, int band_rows) {
+  Image read{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x * size.y * 4))};
+  int next_top = size.y;
+  ReadPictureRows(picture, "bands", band_rows,
+                  [&](int first, int rows, std::span<const std::uint8_t> pixels) {
+                    EXPECT_EQ(first + rows, next_top);
+                    EXPECT_LE(rows, band_rows);
+                    next_top = first;
+                    std::ranges::copy(pixels, read.bytes.begin() + first * size.x * 4);
+                  });
+  EXPECT_EQ(next_top, 0) << band_rows;
+  return read;
+}
+
 TEST_F(ModelTest, APictureReadInBandsGivesTheRowsOfTheWholeFromTheTopDown) {
   Image image{{3, 5}, {}};
   for (int i = 0; i < 3 * 5 * 4; ++i) image.bytes.push_back(static_cast<std::uint8_t>(i * 7));
@@ -127,17 +144,7 @@ TEST_F(ModelTest, APictureReadInBandsGivesTheRowsOfTheWholeFromTheTopDown) {
     const std::span png(reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
     const Image whole = DecodePng(png, "bands.png");
     for (const int band_rows : {1, 2, 5, 7}) {
-      std::vector<std::uint8_t> read(whole.bytes.size());
-      int next_top = 5;
-      ReadPictureRows(png, "bands.png", band_rows,
-                      [&](int first, int rows, std::span<const std::uint8_t> pixels) {
-                        EXPECT_EQ(first + rows, next_top);
-                        EXPECT_LE(rows, band_rows);
-                        next_top = first;
-                        std::ranges::copy(pixels, read.begin() + first * 3 * 4);
-                      });
-      EXPECT_EQ(next_top, 0) << band_rows;
-      EXPECT_EQ(read, whole.bytes) << band_rows;
+      EXPECT_EQ(ReadInBands(png, image.size, band_rows).bytes, whole.bytes) << band_rows;
     }
     // Damage after the header is found while reading the rows.
     for (const std::size_t length : {45, 60}) {
@@ -147,6 +154,32 @@ TEST_F(ModelTest, APictureReadInBandsGivesTheRowsOfTheWholeFromTheTopDown) {
                             [](int, int, std::span<const std::uint8_t>) {});
           },
           ThrowsMessage<LoadError>(HasSubstr("cut.png")));
+    }
+  }
+  // A ground's photograph is read whole by another decoder, and handed over the same way.
+  std::string jpeg;
+  const auto append = [](void* to, void* data, int size) {
+    static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
+  };
+  ASSERT_NE(
+      stbi_write_jpg_to_func(append, &jpeg, image.size.x, image.size.y, 4, image.bytes.data(), 90),
+      0);
+  const std::span photo(reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size());
+  const Image whole = DecodePng(photo, "bands.jpg");
+  ASSERT_EQ(whole.size, image.size);
+  for (const int band_rows : {1, 2, 5, 7}) {
+    EXPECT_EQ(ReadInBands(photo, image.size, band_rows).bytes, whole.bytes) << band_rows;
+  }
+  for (const std::size_t length : {std::size_t{3}, jpeg.size() / 2, jpeg.size() - 2}) {
+    for (const bool whole_at_once : {false, true}) {
+      EXPECT_THAT(
+          [&] {
+            if (whole_at_once) DecodePng(photo.first(length), "cut.jpg");
+            ReadPictureRows(photo.first(length), "cut.jpg", 1,
+                            [](int, int, std::span<const std::uint8_t>) {});
+          },
+          ThrowsMessage<LoadError>(HasSubstr("cut.jpg")))
+          << length;
     }
   }
 }
