@@ -5,16 +5,18 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 
 #include "engine/assets/assets.hpp"
 #include "engine/core/error.hpp"
 
 namespace isles {
 
-// The clip's bytes as the file that the library thinks it is reading.
+// The clip's bytes, or its file, as the file that the library thinks it is reading.
 struct AudioDecoder::Stream {
   static std::size_t Read(void* to, std::size_t size, std::size_t count, void* self) {
     auto& stream = *static_cast<Stream*>(self);
+    if (stream.disk) return std::fread(to, size, count, stream.disk.get());
     const std::size_t read = stream.bytes.copy(static_cast<char*>(to), size * count, stream.offset);
     stream.offset += read;
     return read / size;
@@ -22,21 +24,31 @@ struct AudioDecoder::Stream {
 
   static int Seek(void* self, ogg_int64_t offset, int from) {
     auto& stream = *static_cast<Stream*>(self);
+    if (stream.disk) return fseeko(stream.disk.get(), static_cast<off_t>(offset), from);
     const ogg_int64_t end = std::ssize(stream.bytes);
     const ogg_int64_t origin = from == SEEK_SET ? 0 : from == SEEK_END ? end : Tell(self);
     stream.offset = static_cast<std::size_t>(std::clamp<ogg_int64_t>(origin + offset, 0, end));
     return 0;
   }
 
-  static long Tell(void* self) { return static_cast<long>(static_cast<Stream*>(self)->offset); }
+  static long Tell(void* self) {
+    auto& stream = *static_cast<Stream*>(self);
+    if (stream.disk) return static_cast<long>(ftello(stream.disk.get()));
+    return static_cast<long>(stream.offset);
+  }
 
   std::string_view bytes;
   std::size_t offset = 0;
+  std::unique_ptr<std::FILE, decltype(&std::fclose)> disk{nullptr, &std::fclose};
   OggVorbis_File file{};
 };
 
 AudioDecoder::AudioDecoder(const AudioClip& clip) : stream_(std::make_unique<Stream>()) {
   stream_->bytes = clip.bytes;
+  if (clip.bytes.empty() && !clip.file.empty()) {
+    stream_->disk.reset(std::fopen(clip.file.c_str(), "rb"));
+    if (!stream_->disk) throw LoadError(clip.name + ": cannot be read");
+  }
   const ov_callbacks callbacks{&Stream::Read, &Stream::Seek, nullptr, &Stream::Tell};
   if (ov_open_callbacks(stream_.get(), &stream_->file, nullptr, 0, callbacks) != 0) {
     throw LoadError(clip.name + ": not an Ogg Vorbis file");
@@ -75,6 +87,10 @@ AudioClip AudioClip::Load(Assets& assets, std::string_view name) {
   clip.channels = info.channels;
   clip.sample_rate = static_cast<int>(info.rate);
   clip.frames = static_cast<std::size_t>(frames);
+  if (clip.seconds() > kLongestHeldSeconds) {
+    clip.file = assets.PathOf(name);
+    clip.bytes = {};
+  }
   return clip;
 }
 

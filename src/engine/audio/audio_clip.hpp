@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,6 +15,9 @@ class Assets;
 
 // An Ogg Vorbis asset, kept compressed. Only a mono one can be placed in the world.
 struct AudioClip {
+  // A longer clip, such as a song, is played as it is read from its file, and so is not held.
+  static constexpr float kLongestHeldSeconds = 10.0F;
+
   static AudioClip Load(Assets& assets, std::string_view name);
 
   float seconds() const { return static_cast<float>(frames) / static_cast<float>(sample_rate); }
@@ -21,7 +25,8 @@ struct AudioClip {
   std::vector<std::int16_t> Decode() const;
 
   std::string name;
-  std::string bytes;
+  std::string bytes;           // Empty where the clip is read from `file`.
+  std::filesystem::path file;  // The clip's own, where it is not held.
   int channels = 1;
   int sample_rate = 1;
   std::size_t frames = 0;

@@ -13,9 +13,8 @@
 namespace isles {
 namespace {
 
-// Longer clips are decoded as they play.
-constexpr float kLongestBufferedSeconds = 10.0F;
-// Together about 1.5 s of stereo: enough to play through the longest frame of a scene load.
+// Clips that are not held are decoded as they play, into buffers that together hold about 1.5 s
+// of stereo: enough to play through the longest frame of a scene load.
 constexpr int kStreamBuffers = 16;
 constexpr int kStreamBufferSamples = 8192;
 
@@ -141,7 +140,7 @@ class OpenAlOutput : public LoopbackOutput {
   std::unique_ptr<Voice> NewVoice(const AudioClip& clip, bool loop) override {
     auto source = std::make_unique<Source>();
     if (source->id() == 0) return nullptr;
-    if (clip.seconds() > kLongestBufferedSeconds) {
+    if (clip.seconds() > AudioClip::kLongestHeldSeconds) {
       return std::make_unique<StreamedVoice>(std::move(source), clip, loop);
     }
     const auto [buffer, is_new] = buffers_.try_emplace(&clip);

@@ -96,6 +96,8 @@ TEST_F(Audio, EveryClipOfTheGameIsAudibleAndUnclipped) {
     EXPECT_LT(peak, 32000) << file;
     const bool is_tune = file.path().parent_path().filename() == "music";
     EXPECT_TRUE(is_tune ? clip.seconds() >= 45 : clip.channels == 1) << file;
+    // A tune is read from its file as it plays, so that none is held.
+    EXPECT_EQ(clip.bytes.empty(), is_tune) << file;
     ++clips;
   }
   EXPECT_GT(clips, 100);
