@@ -104,13 +104,14 @@ def _people():
 
 
 def write():
-    """Pages by where they show, so that a fight holds only the small ones that its HUD needs:
-    the weapons and the faces, apart from the shops' and dialogues' pictures."""
+    """Pages by where they show, so that a fight holds only the small one that its HUD needs: the
+    weapons and the player's face, apart from the shops' and dialogues' pictures."""
     things = {name: draw(mesh, _ICON) for name, mesh in _things().items()}
     weapons = {name: things.pop(name) for name in list(things) if name.startswith(_WEAPONS)}
     people = _people()
+    weapons["portrait_player"] = people.pop("portrait_player")
     faces = {name: people.pop(name) for name in list(people) if name.startswith("portrait_")}
     # A sprite is listed on one page only, so a page goes before those that take some of its own.
-    pages = (("items", things), ("weapons", weapons), ("portraits", faces), ("busts", people))
+    pages = (("items", things), ("portraits", faces), ("weapons", weapons), ("busts", people))
     for page, pictures in pages:
         write_page(page, {name: Sprite(picture) for name, picture in pictures.items()})
