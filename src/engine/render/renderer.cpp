@@ -10,6 +10,7 @@
 #include "engine/render/draw_list.hpp"
 #include "engine/render/gl/batch_drawer.hpp"
 #include "engine/render/gl/filters.hpp"
+#include "engine/render/gl/flush_pacer.hpp"
 #include "engine/render/gl/mesh_drawer.hpp"
 #include "engine/render/gl/shaders.hpp"
 #include "engine/render/gl/state.hpp"
@@ -76,7 +77,7 @@ class Renderer::Pipeline {
       // and its pass is the only one left once the scene is done.
       Clear(output, Rgb(0x000000, 0.0F), GL_COLOR_BUFFER_BIT);
       DrawOverlays(scene, output);
-      if (software_) glFlush();
+      if (software_) flushes_.Flush();
       DrawCamera(*camera, filters_.BeginSmoothEdges(output));
       filters_.FinishSmoothEdges(output, true);
       overlays_drawn = true;
@@ -173,7 +174,7 @@ class Renderer::Pipeline {
     ++stats.draw_calls;
     const int flushes = stats.triangles / kTrianglesPerFlush;
     stats.triangles += static_cast<int>(part.index_count / 3 * alike.size());
-    if (software_ && stats.triangles / kTrianglesPerFlush > flushes) glFlush();
+    if (software_ && stats.triangles / kTrianglesPerFlush > flushes) flushes_.Flush();
   }
 
   void DrawOverlays(RenderScene& scene, const gl::Target& output) {
@@ -185,6 +186,7 @@ class Renderer::Pipeline {
   }
 
   const bool software_ = IsSoftware();
+  gl::FlushPacer flushes_;
   gl::Shaders shaders_;
   gl::Textures textures_;
   int scenes_cleared_ = 0;
