@@ -79,6 +79,22 @@ Textures::Copy Allocate(const Texture& texture) {
   return copy;
 }
 
+// Each channel's value times each opacity, rounded: a big page is premultiplied by looking them up.
+using ProductTable = std::array<std::array<std::uint8_t, 256>, 256>;
+
+const ProductTable& TimesOpacity() {
+  static const ProductTable table = [] {
+    ProductTable products{};
+    for (unsigned opacity = 0; opacity < 256; ++opacity) {
+      for (unsigned value = 0; value < 256; ++value) {
+        products[opacity][value] = static_cast<std::uint8_t>((value * opacity + 127) / 255);
+      }
+    }
+    return products;
+  }();
+  return table;
+}
+
 }  // namespace
 
 Textures::Textures() {
@@ -131,11 +147,18 @@ void Textures::Upload(const Texture& texture, Texture::Rows rows) {
   const int band = premultiply ? std::max(1, kPremultipliedBytes / width / 4) : rows.end;
   texture.ReadRows(rows, band, [&](int first, int count, std::span<const std::uint8_t> bytes) {
     if (premultiply) {
-      premultiplied_.assign(bytes.begin(), bytes.end());
+      premultiplied_.resize(bytes.size());
+      // Through locals: a store of a byte could change any member as far as the compiler knows.
+      const ProductTable& products = TimesOpacity();
+      const std::uint8_t* from = bytes.data();
+      std::uint8_t* to = premultiplied_.data();
       for (std::size_t pixel = 0; pixel < bytes.size(); pixel += 4) {
-        for (std::size_t i = pixel; i < pixel + 3; ++i) {
-          premultiplied_[i] = static_cast<std::uint8_t>((bytes[i] * bytes[pixel + 3] + 127) / 255);
-        }
+        const std::uint8_t opacity = from[pixel + 3];
+        const std::array<std::uint8_t, 256>& times = products[opacity];
+        to[pixel] = times[from[pixel]];
+        to[pixel + 1] = times[from[pixel + 1]];
+        to[pixel + 2] = times[from[pixel + 2]];
+        to[pixel + 3] = opacity;
       }
       bytes = premultiplied_;
     }
