@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t kChannels = 4;
 
 [[noreturn]] void FailToDecode(std::string_view source) {
-  throw LoadError(fmt::format("{}: not a sound PNG picture", source));
+  throw LoadError(fmt::format("{}: not a sound picture", source));
 }
 
 // Files start at the top and images at the bottom. Keeps the first `channels` of each pixel.
@@ -214,14 +214,9 @@ void HandOverRowsFromTheTop(glm::ivec2 size, int band_rows, ReadRow read_row, co
   }
 }
 
-void ReadPngRows(std::span<const std::uint8_t> png, std::string_view source, int band_rows,
-                 const RowBand& take) {
-  PngReader reader(png);
-  if (!reader.Begin()) FailToDecode(source);
-  if (reader.interlaced()) {
-    HandOverBands(DecodeWholePng(png, source), band_rows, take);
-    return;
-  }
+// The rows of a reader that has begun, which gives them from the top down.
+template <typename Reader>
+void HandOverRowsOf(Reader& reader, std::string_view source, int band_rows, const RowBand& take) {
   HandOverRowsFromTheTop(
       reader.size(), band_rows,
       [&](int /*row*/, std::uint8_t* into) {
@@ -230,16 +225,22 @@ void ReadPngRows(std::span<const std::uint8_t> png, std::string_view source, int
       take);
 }
 
+void ReadPngRows(std::span<const std::uint8_t> png, std::string_view source, int band_rows,
+                 const RowBand& take) {
+  PngReader reader(png);
+  if (!reader.Begin()) FailToDecode(source);
+  if (reader.interlaced()) {
+    HandOverBands(DecodeWholePng(png, source), band_rows, take);
+    return;
+  }
+  HandOverRowsOf(reader, source, band_rows, take);
+}
+
 void ReadJpegRows(std::span<const std::uint8_t> jpeg, std::string_view source, int band_rows,
                   const RowBand& take) {
   JpegReader reader(jpeg);
   if (!reader.Begin()) FailToDecode(source);
-  HandOverRowsFromTheTop(
-      reader.size(), band_rows,
-      [&](int /*row*/, std::uint8_t* into) {
-        if (!reader.ReadRow(into)) FailToDecode(source);
-      },
-      take);
+  HandOverRowsOf(reader, source, band_rows, take);
 }
 
 using StbPixels = std::unique_ptr<stbi_uc, decltype(&stbi_image_free)>;
