@@ -227,6 +227,26 @@ TEST_F(RendererTest, ABigPictureLongUnseenOrOfAnEndedSceneLeavesTheCardAndComesB
   EXPECT_EQ(renderer.stats().texture_bytes, all);
 }
 
+TEST_F(RendererTest, AFarPictureShowsTheAverageOfItsPixels) {
+  // Black and white pixels by turns.
+  constexpr glm::ivec2 kSize{64, 32};
+  Texture checks(kSize, Texture::Format::kRgba);
+  std::vector<std::uint8_t> bytes;
+  for (int pixel = 0; pixel < kSize.x * kSize.y; ++pixel) {
+    const std::uint8_t value = (pixel % kSize.x + pixel / kSize.x) % 2 == 0 ? 255 : 0;
+    bytes.insert(bytes.end(), {value, value, value, 255});
+  }
+  checks.Write({0, 0}, kSize, bytes);
+  checks.mipmapped = true;
+  const MaterialPtr material = Paint(0xFFFFFF);
+  material->main_texture = &checks;
+  AddCard({0, 0, 35}, material);
+  Draw();
+  for (const float x : {-0.6F, -0.3F, 0.0F, 0.3F, 0.6F}) {
+    EXPECT_THAT(Seen({x, 0.2F, 35}), IsNear(Vec3(128.0F), 8)) << "grey at " << x;
+  }
+}
+
 TEST_F(RendererTest, EdgesAreSmoothedOrBlurredAndOverlaysStaySharp) {
   AddCard({0, 0, 4}, Paint(0xFF0000)).transform().SetEuler({0, 0, 20});
   Object& canvas = ui::MakeScreenCanvas(world.AddRoot("canvas")).object();

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include <optional>
+
+#include "engine/render/gl/mip_chain.hpp"
 
 namespace isles::gl {
 namespace {
@@ -61,11 +63,10 @@ Handle FramebufferOf(const Textures::Copy& copy, bool depth) {
 
 Textures::Copy Allocate(const Texture& texture) {
   const glm::ivec2 size = texture.size();
-  const auto longest = static_cast<unsigned>(std::max(size.x, size.y));
-  const int levels = texture.mipmapped ? static_cast<int>(std::bit_width(longest)) : 1;
+  const int levels = texture.mipmapped ? MipChain::LevelCount(size) : 1;
   std::size_t bytes = 0;
   for (int level = 0; level < levels; ++level) {
-    const glm::ivec2 level_size = glm::max(size >> level, 1);
+    const glm::ivec2 level_size = MipChain::LevelSize(size, level);
     bytes +=
         static_cast<std::size_t>(level_size.x * level_size.y * LayoutOf(texture).bytes_per_pixel);
   }
@@ -141,7 +142,19 @@ void Textures::Upload(const Texture& texture, Texture::Rows rows) {
   const int width = texture.size().x;
   const auto stride =
       static_cast<std::size_t>(width) * static_cast<std::size_t>(texture.bytes_per_pixel());
+  const GLenum channels = LayoutOf(texture).channels;
   const bool premultiply = texture.format() == Texture::Format::kRgba;
+  std::optional<MipChain> mips;
+  if (texture.mipmapped) {
+    // Each smaller level is made again from the whole picture.
+    rows = {0, texture.size().y};
+    mips.emplace(texture.size(), texture.bytes_per_pixel(),
+                 [&](int level, int row, std::span<const std::uint8_t> pixels) {
+                   glTexSubImage2D(GL_TEXTURE_2D, level, 0, row,
+                                   MipChain::LevelSize(texture.size(), level).x, 1, channels,
+                                   GL_UNSIGNED_BYTE, pixels.data());
+                 });
+  }
   // A few rows at a time, so that a big picture needs no second copy of itself in main memory,
   // nor, when it comes from a file, a first.
   const int band = premultiply ? std::max(1, kPremultipliedBytes / width / 4) : rows.end;
@@ -162,10 +175,13 @@ void Textures::Upload(const Texture& texture, Texture::Rows rows) {
       }
       bytes = premultiplied_;
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, LayoutOf(texture).channels,
-                    GL_UNSIGNED_BYTE, bytes.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, channels, GL_UNSIGNED_BYTE,
+                    bytes.data());
+    if (!mips) return;
+    for (int row = count - 1; row >= 0; --row) {
+      mips->Add(first + row, bytes.subspan(static_cast<std::size_t>(row) * stride, stride));
+    }
   });
-  if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
   uploaded_bytes_ += static_cast<std::size_t>(rows.end - rows.begin) * stride;
   texture.ForgetPixels();
 }
