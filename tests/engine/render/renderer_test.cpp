@@ -133,6 +133,33 @@ TEST_F(RendererTest, DrawsCopiesInOneCallAndLeavesOutWhatCannotBeSeen) {
   EXPECT_EQ(Seen({0, -3, 10}), kBlack);
 }
 
+TEST_F(RendererTest, EveryCallFindsItsCopiesWhereverTheyLie) {
+  struct Call {
+    unsigned rgb;
+    int copies;
+    Vec3 place;
+  };
+  // Small calls share the room for placements; the big ones each outgrow it.
+  const std::array<Call, 5> kCalls = {{{0xFF0000, 1, {-3, 0, 10}},
+                                       {0x00FF00, 1, {0, 0, 10}},
+                                       {0x0000FF, 1, {3, 0, 10}},
+                                       {0xFFFF00, 1500, {-3, 3, 10}},
+                                       {0xFF00FF, 1500, {3, 3, 10}}}};
+  for (const Call& call : kCalls) {
+    const MaterialPtr paint = Paint(call.rgb);
+    for (int copy = 0; copy < call.copies; ++copy) AddCard(call.place, paint);
+  }
+  Draw();
+  EXPECT_EQ(renderer.stats().draw_calls, 5);
+  for (const Call& call : kCalls) {
+    const Vec3 color(static_cast<float>(call.rgb >> 16U),
+                     static_cast<float>((call.rgb >> 8U) & 0xFFU),
+                     static_cast<float>(call.rgb & 0xFFU));
+    EXPECT_THAT(Seen(call.place), IsNear(color, 2)) << std::hex << call.rgb;
+  }
+  EXPECT_EQ(Seen({0, 3, 10}), kBlack);
+}
+
 TEST_F(RendererTest, BlendsFromTheBackUnlessASortingOrderSaysOtherwise) {
   AddCard({0, 0, 4}, Paint(0xFF0000, 0.5F));
   MeshRenderer& far = AddCard({0, 0, 5}, Paint(0x00FF00, 0.5F));

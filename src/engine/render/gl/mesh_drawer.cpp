@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <limits>
 #include <vector>
@@ -22,6 +24,8 @@ namespace {
 constexpr GLuint kNormal = 1;
 constexpr GLuint kColor = 2;
 constexpr GLuint kPlacement = 6;
+// Room for the placements of many calls; it grows to hold the most that one call draws.
+constexpr std::size_t kPlacementBytes = std::size_t{64} << 10;
 
 struct Attribute {
   template <typename Vector>
@@ -76,12 +80,11 @@ GLenum UploadIndices(const Mesh& mesh) {
   return GL_UNSIGNED_SHORT;
 }
 
-void ReadPlacementsFromBoundBuffer() {
+// From the bound buffer, one a copy.
+void ReadPlacementsFrom(std::size_t offset) {
   for (GLuint row = 0; row < 3; ++row) {
-    glEnableVertexAttribArray(kPlacement + row);
     glVertexAttribPointer(kPlacement + row, 4, GL_FLOAT, GL_FALSE, sizeof(Placement),
-                          BufferOffset(row * sizeof(glm::vec4)));
-    glVertexAttribDivisor(kPlacement + row, 1);
+                          BufferOffset(offset + row * sizeof(glm::vec4)));
   }
 }
 
@@ -103,7 +106,7 @@ void MeshDrawer::Draw(const MeshDraw& draw) {
     glUniformMatrix3x4fv(program.bones, count, GL_FALSE, glm::value_ptr(draw.placements.front()));
   } else {
     glBindBuffer(GL_ARRAY_BUFFER, placements_.id());
-    Stream(GL_ARRAY_BUFFER, std::as_bytes(draw.placements));
+    ReadPlacementsFrom(WritePlacements(draw.placements));
   }
   const auto submit = [&](const State& state) {
     state.Apply();
@@ -133,12 +136,41 @@ const MeshDrawer::Copy& MeshDrawer::Bind(const Mesh& mesh) {
     glBindBuffer(GL_ARRAY_BUFFER, copy.vertices.id());
     UploadVertices(mesh);
     glBindBuffer(GL_ARRAY_BUFFER, placements_.id());
-    ReadPlacementsFromBoundBuffer();
+    for (GLuint row = 0; row < 3; ++row) {
+      glEnableVertexAttribArray(kPlacement + row);
+      glVertexAttribDivisor(kPlacement + row, 1);
+    }
+    ReadPlacementsFrom(0);
   }
   glBindVertexArray(copy.vertex_array.id());
   if (mesh.normals.empty()) glVertexAttrib3f(kNormal, 0.0F, 1.0F, 0.0F);
   if (mesh.colors.empty()) glVertexAttrib4f(kColor, 1.0F, 1.0F, 1.0F, 1.0F);
   return copy;
+}
+
+std::size_t MeshDrawer::WritePlacements(std::span<const Placement> placements) {
+  const std::size_t bytes = placements.size_bytes();
+  if (placements_used_ + bytes > placements_room_) {
+    // Fresh storage: the calls already made keep the old.
+    placements_room_ = std::max({placements_room_, kPlacementBytes, std::bit_ceil(bytes)});
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(placements_room_), nullptr,
+                 GL_STREAM_DRAW);
+    placements_used_ = 0;
+  }
+  const std::size_t offset = placements_used_;
+  // Nothing drawn reads this part of the storage, so there is nothing to wait for.
+  void* to = glMapBufferRange(
+      GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes),
+      GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+  if (to != nullptr) {
+    std::memcpy(to, std::as_bytes(placements).data(), bytes);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+  } else {
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes),
+                    placements.data());
+  }
+  placements_used_ += bytes;
+  return offset;
 }
 
 const Program& MeshDrawer::Use(const Material& material, int influences) {

@@ -47,10 +47,17 @@ class MeshDrawer {
 
   const Copy& Bind(const Mesh& mesh);
   const Program& Use(const Material& material, int influences);
+  // Into the bound buffer, after those of the calls before; returns where they start.
+  std::size_t WritePlacements(std::span<const Placement> placements);
 
   Shaders& shaders_;
   Textures& textures_;
+  // The placements of the rigid copies, each call's after the last's until the buffer is full and
+  // is given fresh storage. Fresh storage for each call would make a software rasteriser copy its
+  // fragment state, some 33 kB, at most calls.
   Handle placements_{Handle::Kind::kBuffer};
+  std::size_t placements_room_ = 0;
+  std::size_t placements_used_ = 0;
   ResourceCache<Copy> copies_;
 };
 
