@@ -23,7 +23,9 @@ constexpr int kFramesBetweenPresses = 12;
 constexpr int kFinger = 0;
 constexpr std::size_t kOrdinaryCamps = 2;
 constexpr int kSloop = 1;
-constexpr Vec3 kOffshore{0.0F, 0.0F, 60.0F};
+// Clear of the first island's shelf, which runs out to about 65 m: nearer in, the sloop sits
+// aground.
+constexpr Vec3 kOffshore{0.0F, 0.0F, 90.0F};
 // Where a swimmer can reach the boarding point.
 constexpr Vec3 kBesideTheBoat{0.0F, -0.9F, 5.0F};
 constexpr std::array<const char*, kIslandCount> kIslandNames = {"starter", "jungle", "village"};
