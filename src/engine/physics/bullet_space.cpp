@@ -13,6 +13,7 @@
 #include "engine/physics/pair_tracker.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "engine/physics/triangle_tests.hpp"
 
 namespace isles {
 namespace {
@@ -84,6 +85,64 @@ struct DeepestCallback : btCollisionWorld::ContactResultCallback {
 
   Collider& collider;
   std::optional<Hit> deepest;
+};
+
+// Whether a box, capsule or sphere touches any of a mesh's triangles. Bullet's contact test would
+// find every point of contact with every triangle near it, at some microseconds a triangle, to say
+// the same. Bullet rounds a box's edges by its margin, and here they are sharp.
+class MeshTouch : public btTriangleCallback {
+ public:
+  // Empty when `solid` is of another kind, or `mesh` is not a mesh.
+  static std::optional<bool> Test(const btCollisionObject& solid, const btCollisionObject& mesh) {
+    const btCollisionShape& shape = *solid.getCollisionShape();
+    const btCollisionShape& surface = *mesh.getCollisionShape();
+    if (surface.getShapeType() != SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE) return std::nullopt;
+    MeshTouch touch(solid.getWorldTransform().inverseTimes(mesh.getWorldTransform()));
+    switch (shape.getShapeType()) {
+      case BOX_SHAPE_PROXYTYPE:
+        touch.half_edges_ =
+            FromBullet(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
+        break;
+      case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+        touch.radius_ = capsule.getRadius();
+        touch.half_length_ = capsule.getHalfHeight();
+        break;
+      }
+      case SPHERE_SHAPE_PROXYTYPE:
+        touch.radius_ = static_cast<const btSphereShape&>(shape).getRadius();
+        break;
+      default:
+        return std::nullopt;
+    }
+    btVector3 min;
+    btVector3 max;
+    shape.getAabb(mesh.getWorldTransform().inverseTimes(solid.getWorldTransform()), min, max);
+    static_cast<const btConcaveShape&>(surface).processAllTriangles(&touch, min, max);
+    return touch.touched_;
+  }
+
+  void processTriangle(btVector3* corners, int /*part*/, int /*index*/) override {
+    if (touched_) return;
+    const Triangle triangle{FromBullet(to_solid_(corners[0])), FromBullet(to_solid_(corners[1])),
+                            FromBullet(to_solid_(corners[2]))};
+    if (half_edges_) {
+      touched_ = BoxTouches(*half_edges_, triangle);
+    } else {
+      const Vec3 end = kUp * half_length_;
+      touched_ = SquaredDistance(-end, end, triangle) <= radius_ * radius_;
+    }
+  }
+
+ private:
+  explicit MeshTouch(const btTransform& to_solid) : to_solid_(to_solid) {}
+
+  // From the mesh's axes, scale aside, to the solid's.
+  btTransform to_solid_;
+  std::optional<Vec3> half_edges_;
+  float radius_ = 0.0F;
+  float half_length_ = 0.0F;
+  bool touched_ = false;
 };
 
 // Lets bodies meet what is enabled, solid and on a layer that theirs meets.
@@ -332,13 +391,19 @@ std::span<const Hit> BulletSpace::Overlaps(const Shape& shape, const QueryFilter
 
 bool BulletSpace::OverlapsAny(const Shape& shape, const QueryFilter& filter) {
   probe_.Set(shape);
-  return std::ranges::any_of(Near(shape.WorldBounds(), filter), [this](Collider* collider) {
-    return DeepestContact(probe_, *collider).has_value();
-  });
+  return std::ranges::any_of(Near(shape.WorldBounds(), filter),
+                             [this](Collider* collider) { return Touch(probe_, *collider); });
 }
 
 bool BulletSpace::Overlap(const Collider& first, Collider& second) {
-  return DeepestContact(*first.proxy_, second).has_value();
+  return Touch(*first.proxy_, second);
+}
+
+bool BulletSpace::Touch(const ShapeProxy& shape, Collider& collider) {
+  const btCollisionObject& twin = collider.proxy_->object();
+  if (const std::optional<bool> touch = MeshTouch::Test(shape.object(), twin)) return *touch;
+  if (const std::optional<bool> touch = MeshTouch::Test(twin, shape.object())) return *touch;
+  return DeepestContact(shape, collider).has_value();
 }
 
 std::optional<Hit> BulletSpace::DeepestContact(const ShapeProxy& shape, Collider& collider) {

@@ -47,6 +47,7 @@ class BulletSpace {
   struct Parts;
 
   std::optional<Hit> DeepestContact(const ShapeProxy& shape, Collider& collider);
+  bool Touch(const ShapeProxy& shape, Collider& collider);
 
   std::unique_ptr<Parts> parts_;
   ShapeProxy probe_;

@@ -1,5 +1,9 @@
+#include <array>
+#include <cmath>
+#include <map>
 #include <string>
 
+#include "engine/core/random.hpp"
 #include "support/physics_test.hpp"
 
 namespace isles {
@@ -111,6 +115,63 @@ TEST_F(TriggerTest, ASeaWideVolumeIsExactToCentimetresEverywhere) {
       ASSERT_EQ(Reports().size(), x == -250.0F ? 1U : 0U) << x << " at depth " << depth;
     }
   }
+}
+
+// Whether Bullet finds the shape in contact with anything solid, grown or shrunk by `change`.
+bool BulletFindsContact(Physics& physics, Shape shape, float change) {
+  if (shape.form.kind == Shape::Kind::kBox) {
+    shape.form.size += 2.0F * change;
+  } else {
+    shape.form.radius += change;
+  }
+  return physics.DeepestOverlap(shape).has_value();
+}
+
+// Bullet rounds a box's edges by a centimetre; the trigger's box is sharp.
+TEST_F(TriggerTest, ABoxCapsuleOrBallMeetsAMeshExactlyWhereBulletFindsContact) {
+  Collider& ground = AddTerrain([](float x, float z) { return std::sin(x) * std::cos(0.7F * z); });
+  ground.transform().SetLocal({1.0F, 0.5F, -2.0F}, FromEuler({12.0F, 30.0F, 0.0F}),
+                              {1.4F, 0.8F, 1.1F});
+  Object& box = AddAt({}, "box");
+  box.Add<BoxCollider>().is_trigger = true;
+  Object& capsule = AddAt({}, "capsule");
+  capsule.Add<CapsuleCollider>().is_trigger = true;
+  Object& ball = AddAt({}, "ball");
+  ball.Add<SphereCollider>().is_trigger = true;
+  std::vector<std::string> log;
+  for (Object* visitor : {&box, &capsule, &ball}) visitor->Add<Witness>(log);
+
+  Random random(7);
+  std::map<std::string, bool> inside;
+  int touches = 0;
+  constexpr int kPlacings = 600;
+  for (int i = 0; i < kPlacings; ++i) {
+    Object& visitor = *std::array{&box, &capsule, &ball}[i % 3];
+    const Vec3 at{random.Range(-12.0F, 12.0F), random.Range(-1.5F, 2.5F),
+                  random.Range(-12.0F, 12.0F)};
+    const Vec3 scale{random.Range(0.1F, 2.0F), random.Range(0.1F, 2.0F), random.Range(0.1F, 2.0F)};
+    visitor.transform().SetLocal(at, FromEuler(random.InsideUnitSphere() * 180.0F),
+                                 &visitor == &box ? scale : Vec3(scale.x));
+    // Physics steps at its own pace, so one frame may have none.
+    RunFrames(2);
+    for (const std::string& line : std::exchange(log, {})) {
+      if (!line.ends_with(" terrain")) continue;
+      const std::string name = line.substr(0, line.find(' '));
+      inside[name] = line.find(" met ") != std::string::npos;
+    }
+    const Shape shape = visitor.Get<Collider>().WorldShape();
+    const bool met = inside[visitor.name];
+    touches += met ? 1 : 0;
+    const float margin = &visitor == &box ? 0.011F : 0.001F;
+    if (BulletFindsContact(physics, shape, -margin)) {
+      EXPECT_TRUE(met) << visitor.name << " placing " << i;
+    }
+    if (met) {
+      EXPECT_TRUE(BulletFindsContact(physics, shape, margin)) << visitor.name << " placing " << i;
+    }
+  }
+  EXPECT_GT(touches, kPlacings / 5);
+  EXPECT_LT(touches, kPlacings * 4 / 5);
 }
 
 }  // namespace

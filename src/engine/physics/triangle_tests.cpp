@@ -1,0 +1,142 @@
+#include "engine/physics/triangle_tests.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace isles {
+namespace {
+
+// Whether the triangle's shadow on `axis` misses the box's, which reaches `reach` either side.
+bool Separates(const Vec3& axis, float reach, const Triangle& triangle) {
+  const float a = glm::dot(axis, triangle.a);
+  const float b = glm::dot(axis, triangle.b);
+  const float c = glm::dot(axis, triangle.c);
+  return std::min({a, b, c}) > reach || std::max({a, b, c}) < -reach;
+}
+
+float Reach(const Vec3& half_edges, const Vec3& axis) {
+  return glm::dot(half_edges, glm::abs(axis));
+}
+
+Vec3 ClosestOnTriangle(const Vec3& point, const Triangle& t) {
+  const Vec3 ab = t.b - t.a;
+  const Vec3 ac = t.c - t.a;
+  const Vec3 ap = point - t.a;
+  const float d1 = glm::dot(ab, ap);
+  const float d2 = glm::dot(ac, ap);
+  if (d1 <= 0.0F && d2 <= 0.0F) return t.a;
+
+  const Vec3 bp = point - t.b;
+  const float d3 = glm::dot(ab, bp);
+  const float d4 = glm::dot(ac, bp);
+  if (d3 >= 0.0F && d4 <= d3) return t.b;
+
+  const float vc = d1 * d4 - d3 * d2;
+  if (vc <= 0.0F && d1 >= 0.0F && d3 <= 0.0F) return t.a + ab * (d1 / (d1 - d3));
+
+  const Vec3 cp = point - t.c;
+  const float d5 = glm::dot(ab, cp);
+  const float d6 = glm::dot(ac, cp);
+  if (d6 >= 0.0F && d5 <= d6) return t.c;
+
+  const float vb = d5 * d2 - d1 * d6;
+  if (vb <= 0.0F && d2 >= 0.0F && d6 <= 0.0F) return t.a + ac * (d2 / (d2 - d6));
+
+  const float va = d3 * d6 - d5 * d4;
+  if (va <= 0.0F && d4 - d3 >= 0.0F && d5 - d6 >= 0.0F) {
+    return t.b + (t.c - t.b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+  }
+  const float whole = va + vb + vc;
+  // A triangle with no area is its longest edge, which the cases above have covered.
+  if (whole <= 0.0F) return t.a;
+  return t.a + ab * (vb / whole) + ac * (vc / whole);
+}
+
+float SquaredDistanceBetweenSegments(const Vec3& p1, const Vec3& q1, const Vec3& p2,
+                                     const Vec3& q2) {
+  constexpr float kTiny = 1e-12F;
+  const Vec3 d1 = q1 - p1;
+  const Vec3 d2 = q2 - p2;
+  const Vec3 r = p1 - p2;
+  const float a = glm::dot(d1, d1);
+  const float e = glm::dot(d2, d2);
+  const float f = glm::dot(d2, r);
+  float s = 0.0F;
+  float t = 0.0F;
+  if (a <= kTiny && e <= kTiny) return LengthSquared(r);
+  if (a <= kTiny) {
+    t = std::clamp(f / e, 0.0F, 1.0F);
+  } else {
+    const float c = glm::dot(d1, r);
+    if (e <= kTiny) {
+      s = std::clamp(-c / a, 0.0F, 1.0F);
+    } else {
+      const float b = glm::dot(d1, d2);
+      const float denominator = a * e - b * b;
+      if (denominator > kTiny) s = std::clamp((b * f - c * e) / denominator, 0.0F, 1.0F);
+      t = (b * s + f) / e;
+      if (t < 0.0F) {
+        t = 0.0F;
+        s = std::clamp(-c / a, 0.0F, 1.0F);
+      } else if (t > 1.0F) {
+        t = 1.0F;
+        s = std::clamp((b - c) / a, 0.0F, 1.0F);
+      }
+    }
+  }
+  return LengthSquared((p1 + d1 * s) - (p2 + d2 * t));
+}
+
+// Whether the segment passes through the triangle, its ends on either side of the plane or in it.
+bool Pierces(const Vec3& p, const Vec3& q, const Triangle& t) {
+  const Vec3 normal = glm::cross(t.b - t.a, t.c - t.a);
+  const float from = glm::dot(normal, p - t.a);
+  const float to = glm::dot(normal, q - t.a);
+  if ((from > 0.0F && to > 0.0F) || (from < 0.0F && to < 0.0F) || from == to) return false;
+  const Vec3 crossing = p + (q - p) * (from / (from - to));
+  const std::array<Vec3, 3> corners{t.a, t.b, t.c};
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec3& start = corners[i];
+    const Vec3& end = corners[(i + 1) % corners.size()];
+    if (glm::dot(glm::cross(end - start, crossing - start), normal) < 0.0F) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool BoxTouches(const Vec3& half_edges, const Triangle& triangle) {
+  const std::array<Vec3, 3> edges{triangle.b - triangle.a, triangle.c - triangle.b,
+                                  triangle.a - triangle.c};
+  // The box's faces, the triangle's plane, and each pair of an edge of the box and of the triangle.
+  for (int axis = 0; axis < 3; ++axis) {
+    Vec3 face(0.0F);
+    face[axis] = 1.0F;
+    if (Separates(face, half_edges[axis], triangle)) return false;
+  }
+  const Vec3 normal = glm::cross(edges[0], edges[1]);
+  if (std::abs(glm::dot(normal, triangle.a)) > Reach(half_edges, normal)) return false;
+  for (int axis = 0; axis < 3; ++axis) {
+    Vec3 box_edge(0.0F);
+    box_edge[axis] = 1.0F;
+    for (const Vec3& edge : edges) {
+      const Vec3 across = glm::cross(box_edge, edge);
+      if (Separates(across, Reach(half_edges, across), triangle)) return false;
+    }
+  }
+  return true;
+}
+
+float SquaredDistance(const Vec3& p, const Vec3& q, const Triangle& triangle) {
+  if (Pierces(p, q, triangle)) return 0.0F;
+  float nearest = std::min(LengthSquared(p - ClosestOnTriangle(p, triangle)),
+                           LengthSquared(q - ClosestOnTriangle(q, triangle)));
+  const std::array<Vec3, 3> corners{triangle.a, triangle.b, triangle.c};
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    nearest = std::min(nearest, SquaredDistanceBetweenSegments(p, q, corners[i],
+                                                               corners[(i + 1) % corners.size()]));
+  }
+  return nearest;
+}
+
+}  // namespace isles
