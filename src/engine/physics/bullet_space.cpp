@@ -9,11 +9,11 @@
 
 #include "engine/physics/bullet_math.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/contact_tests.hpp"
 #include "engine/physics/layer_matrix.hpp"
 #include "engine/physics/pair_tracker.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigid_body.hpp"
-#include "engine/physics/triangle_tests.hpp"
 
 namespace isles {
 namespace {
@@ -87,63 +87,80 @@ struct DeepestCallback : btCollisionWorld::ContactResultCallback {
   std::optional<Hit> deepest;
 };
 
-// Whether a box, capsule or sphere touches any of a mesh's triangles. Bullet's contact test would
-// find every point of contact with every triangle near it, at some microseconds a triangle, to say
-// the same. Bullet rounds a box's edges by its margin, and here they are sharp.
+// A box, capsule or sphere as Bullet holds it, placed by `placement`; empty for other shapes.
+std::optional<Solid> SolidOf(const btCollisionShape& shape, const btTransform& placement) {
+  Solid solid{.position = FromBullet(placement.getOrigin()), .rotation = RotationOf(placement)};
+  switch (shape.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE:
+      solid.is_box = true;
+      solid.half_edges =
+          FromBullet(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
+      return solid;
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      solid.radius = capsule.getRadius();
+      solid.half_length = capsule.getHalfHeight();
+      return solid;
+    }
+    case SPHERE_SHAPE_PROXYTYPE:
+      solid.radius = static_cast<const btSphereShape&>(shape).getRadius();
+      return solid;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool IsMesh(const btCollisionObject& object) {
+  return object.getCollisionShape()->getShapeType() == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE;
+}
+
+// Whether a solid touches any of a mesh's triangles near it, in the mesh's axes.
 class MeshTouch : public btTriangleCallback {
  public:
-  // Empty when `solid` is of another kind, or `mesh` is not a mesh.
-  static std::optional<bool> Test(const btCollisionObject& solid, const btCollisionObject& mesh) {
-    const btCollisionShape& shape = *solid.getCollisionShape();
-    const btCollisionShape& surface = *mesh.getCollisionShape();
-    if (surface.getShapeType() != SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE) return std::nullopt;
-    MeshTouch touch(solid.getWorldTransform().inverseTimes(mesh.getWorldTransform()));
-    switch (shape.getShapeType()) {
-      case BOX_SHAPE_PROXYTYPE:
-        touch.half_edges_ =
-            FromBullet(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
-        break;
-      case CAPSULE_SHAPE_PROXYTYPE: {
-        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-        touch.radius_ = capsule.getRadius();
-        touch.half_length_ = capsule.getHalfHeight();
-        break;
-      }
-      case SPHERE_SHAPE_PROXYTYPE:
-        touch.radius_ = static_cast<const btSphereShape&>(shape).getRadius();
-        break;
-      default:
-        return std::nullopt;
-    }
-    btVector3 min;
-    btVector3 max;
-    shape.getAabb(mesh.getWorldTransform().inverseTimes(solid.getWorldTransform()), min, max);
-    static_cast<const btConcaveShape&>(surface).processAllTriangles(&touch, min, max);
-    return touch.touched_;
-  }
+  explicit MeshTouch(const Solid& solid) : solid_(solid) {}
+
+  bool touched() const { return touched_; }
 
   void processTriangle(btVector3* corners, int /*part*/, int /*index*/) override {
-    if (touched_) return;
-    const Triangle triangle{FromBullet(to_solid_(corners[0])), FromBullet(to_solid_(corners[1])),
-                            FromBullet(to_solid_(corners[2]))};
-    if (half_edges_) {
-      touched_ = BoxTouches(*half_edges_, triangle);
-    } else {
-      const Vec3 end = kUp * half_length_;
-      touched_ = SquaredDistance(-end, end, triangle) <= radius_ * radius_;
+    if (!touched_) {
+      touched_ =
+          Touches(solid_, {FromBullet(corners[0]), FromBullet(corners[1]), FromBullet(corners[2])});
     }
   }
 
  private:
-  explicit MeshTouch(const btTransform& to_solid) : to_solid_(to_solid) {}
-
-  // From the mesh's axes, scale aside, to the solid's.
-  btTransform to_solid_;
-  std::optional<Vec3> half_edges_;
-  float radius_ = 0.0F;
-  float half_length_ = 0.0F;
+  Solid solid_;
   bool touched_ = false;
 };
+
+std::optional<bool> SolidTouchesMesh(const btCollisionObject& solid,
+                                     const btCollisionObject& mesh) {
+  const btTransform placement = mesh.getWorldTransform().inverseTimes(solid.getWorldTransform());
+  const std::optional<Solid> in_mesh = SolidOf(*solid.getCollisionShape(), placement);
+  if (!in_mesh) return std::nullopt;
+  btVector3 min;
+  btVector3 max;
+  solid.getCollisionShape()->getAabb(placement, min, max);
+  MeshTouch touch(*in_mesh);
+  static_cast<const btConcaveShape*>(mesh.getCollisionShape())
+      ->processAllTriangles(&touch, min, max);
+  return touch.touched();
+}
+
+// Whether two twins touch, worked out exactly for boxes, capsules, spheres and meshes, where
+// Bullet's contact test would find every point of contact, at some microseconds a triangle, to say
+// the same. Empty for a hull, or two meshes. Bullet rounds a box's edges by its margin; here they
+// are sharp.
+std::optional<bool> Touches(const btCollisionObject& first, const btCollisionObject& second) {
+  if (IsMesh(first) != IsMesh(second)) {
+    return IsMesh(first) ? SolidTouchesMesh(second, first) : SolidTouchesMesh(first, second);
+  }
+  const std::optional<Solid> one = SolidOf(*first.getCollisionShape(), first.getWorldTransform());
+  const std::optional<Solid> other =
+      SolidOf(*second.getCollisionShape(), second.getWorldTransform());
+  if (!one || !other) return std::nullopt;
+  return Touches(*one, *other);
+}
 
 // Lets bodies meet what is enabled, solid and on a layer that theirs meets.
 class Dispatcher : public btCollisionDispatcher {
@@ -384,6 +401,9 @@ std::span<const Hit> BulletSpace::Overlaps(const Shape& shape, const QueryFilter
   probe_.Set(shape);
   overlaps_.clear();
   for (Collider* collider : Near(shape.WorldBounds(), filter)) {
+    // Most of what is near touches nothing, which is quicker to know than how deep a touch goes.
+    const std::optional<bool> touch = Touches(probe_.object(), collider->proxy_->object());
+    if (touch.has_value() && !*touch) continue;
     if (const std::optional<Hit> hit = DeepestContact(probe_, *collider)) overlaps_.push_back(*hit);
   }
   return overlaps_;
@@ -400,9 +420,9 @@ bool BulletSpace::Overlap(const Collider& first, Collider& second) {
 }
 
 bool BulletSpace::Touch(const ShapeProxy& shape, Collider& collider) {
-  const btCollisionObject& twin = collider.proxy_->object();
-  if (const std::optional<bool> touch = MeshTouch::Test(shape.object(), twin)) return *touch;
-  if (const std::optional<bool> touch = MeshTouch::Test(twin, shape.object())) return *touch;
+  if (const std::optional<bool> touch = Touches(shape.object(), collider.proxy_->object())) {
+    return *touch;
+  }
   return DeepestContact(shape, collider).has_value();
 }
 

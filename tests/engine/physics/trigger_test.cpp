@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include <fmt/core.h>
+
 #include "engine/core/random.hpp"
 #include "support/physics_test.hpp"
 
@@ -117,61 +119,80 @@ TEST_F(TriggerTest, ASeaWideVolumeIsExactToCentimetresEverywhere) {
   }
 }
 
-// Whether Bullet finds the shape in contact with anything solid, grown or shrunk by `change`.
-bool BulletFindsContact(Physics& physics, Shape shape, float change) {
+// Whether Bullet finds the shape in contact with what the filter accepts, grown or shrunk.
+bool BulletFindsContact(Physics& physics, Shape shape, float change, const QueryFilter& filter) {
   if (shape.form.kind == Shape::Kind::kBox) {
     shape.form.size += 2.0F * change;
   } else {
     shape.form.radius += change;
   }
-  return physics.DeepestOverlap(shape).has_value();
+  return physics.DeepestOverlap(shape, filter).has_value();
 }
 
-// Bullet rounds a box's edges by a centimetre; the trigger's box is sharp.
-TEST_F(TriggerTest, ABoxCapsuleOrBallMeetsAMeshExactlyWhereBulletFindsContact) {
-  Collider& ground = AddTerrain([](float x, float z) { return std::sin(x) * std::cos(0.7F * z); });
-  ground.transform().SetLocal({1.0F, 0.5F, -2.0F}, FromEuler({12.0F, 30.0F, 0.0F}),
-                              {1.4F, 0.8F, 1.1F});
-  Object& box = AddAt({}, "box");
-  box.Add<BoxCollider>().is_trigger = true;
-  Object& capsule = AddAt({}, "capsule");
-  capsule.Add<CapsuleCollider>().is_trigger = true;
-  Object& ball = AddAt({}, "ball");
-  ball.Add<SphereCollider>().is_trigger = true;
-  std::vector<std::string> log;
-  for (Object* visitor : {&box, &capsule, &ball}) visitor->Add<Witness>(log);
+// Bullet rounds a box's edges by a centimetre; a trigger's box is sharp. So each box in a pair
+// allows the visitor to differ from Bullet's answer by about that much.
+TEST_F(TriggerTest, BoxesCapsulesBallsAndMeshesMeetExactlyWhereBulletFindsContact) {
+  Collider& terrain = AddTerrain([](float x, float z) { return std::sin(x) * std::cos(0.7F * z); });
+  terrain.transform().SetLocal({1.0F, 0.5F, -2.0F}, FromEuler({12.0F, 30.0F, 0.0F}),
+                               {1.4F, 0.8F, 1.1F});
+  Collider& crate = AddAt({-2.0F, 1.0F, 1.0F}, "crate").Add<BoxCollider>(Vec3(1.5F, 0.7F, 2.0F));
+  crate.transform().SetRotation(FromEuler({20.0F, 40.0F, 10.0F}));
+  Collider& log_pile = AddAt({2.0F, 1.0F, -1.0F}, "log").Add<CapsuleCollider>(0.4F, 3.0F);
+  log_pile.transform().SetRotation(FromEuler({70.0F, 15.0F, 0.0F}));
+  Collider& boulder = AddAt({1.0F, 1.5F, 3.0F}, "boulder").Add<SphereCollider>(0.8F);
+  const std::array<Collider*, 4> solids{&terrain, &crate, &log_pile, &boulder};
+  for (std::size_t i = 0; i < solids.size(); ++i) {
+    solids[i]->object().SetLayer(static_cast<Layer>(i + 1));
+  }
 
+  std::vector<std::string> log;
+  std::array<Object*, 3> visitors{&AddAt({}, "box"), &AddAt({}, "capsule"), &AddAt({}, "ball")};
+  visitors[0]->Add<BoxCollider>().is_trigger = true;
+  visitors[1]->Add<CapsuleCollider>().is_trigger = true;
+  visitors[2]->Add<SphereCollider>().is_trigger = true;
+  for (Object* visitor : visitors) visitor->Add<Witness>(log);
+
+  const auto is_box = [](const Collider& collider) {
+    return collider.WorldShape().form.kind == Shape::Kind::kBox;
+  };
   Random random(7);
-  std::map<std::string, bool> inside;
-  int touches = 0;
-  constexpr int kPlacings = 600;
+  std::map<std::string, bool> touching;
+  std::map<const Collider*, int> meetings;
+  constexpr int kPlacings = 900;
   for (int i = 0; i < kPlacings; ++i) {
-    Object& visitor = *std::array{&box, &capsule, &ball}[i % 3];
-    const Vec3 at{random.Range(-12.0F, 12.0F), random.Range(-1.5F, 2.5F),
-                  random.Range(-12.0F, 12.0F)};
+    Object& visitor = *visitors.at(i % visitors.size());
+    const Vec3 at{random.Range(-5.0F, 5.0F), random.Range(-1.0F, 3.0F), random.Range(-5.0F, 5.0F)};
     const Vec3 scale{random.Range(0.1F, 2.0F), random.Range(0.1F, 2.0F), random.Range(0.1F, 2.0F)};
     visitor.transform().SetLocal(at, FromEuler(random.InsideUnitSphere() * 180.0F),
-                                 &visitor == &box ? scale : Vec3(scale.x));
+                                 &visitor == visitors[0] ? scale : Vec3(scale.x));
     // Physics steps at its own pace, so one frame may have none.
     RunFrames(2);
     for (const std::string& line : std::exchange(log, {})) {
-      if (!line.ends_with(" terrain")) continue;
-      const std::string name = line.substr(0, line.find(' '));
-      inside[name] = line.find(" met ") != std::string::npos;
+      const std::size_t verb = line.find(' ');
+      touching[line.substr(0, verb) + line.substr(line.find(' ', verb + 1))] =
+          line.find(" met ") != std::string::npos;
     }
-    const Shape shape = visitor.Get<Collider>().WorldShape();
-    const bool met = inside[visitor.name];
-    touches += met ? 1 : 0;
-    const float margin = &visitor == &box ? 0.011F : 0.001F;
-    if (BulletFindsContact(physics, shape, -margin)) {
-      EXPECT_TRUE(met) << visitor.name << " placing " << i;
-    }
-    if (met) {
-      EXPECT_TRUE(BulletFindsContact(physics, shape, margin)) << visitor.name << " placing " << i;
+    const Collider& moved = visitor.Get<Collider>();
+    for (const Collider* solid : solids) {
+      const bool met = touching[visitor.name + " " + solid->object().name];
+      meetings[solid] += met ? 1 : 0;
+      const float margin =
+          0.001F + (is_box(moved) ? 0.011F : 0.0F) + (is_box(*solid) ? 0.011F : 0.0F);
+      const QueryFilter only{MaskOf(solid->object().layer())};
+      const std::string placing =
+          fmt::format("{} and {}, placing {}", visitor.name, solid->object().name, i);
+      if (BulletFindsContact(physics, moved.WorldShape(), -margin, only)) {
+        EXPECT_TRUE(met) << placing;
+      }
+      if (met) {
+        EXPECT_TRUE(BulletFindsContact(physics, moved.WorldShape(), margin, only)) << placing;
+      }
     }
   }
-  EXPECT_GT(touches, kPlacings / 5);
-  EXPECT_LT(touches, kPlacings * 4 / 5);
+  for (const Collider* solid : solids) {
+    EXPECT_GT(meetings[solid], kPlacings / 40) << solid->object().name;
+    EXPECT_LT(meetings[solid], kPlacings * 4 / 5) << solid->object().name;
+  }
 }
 
 }  // namespace

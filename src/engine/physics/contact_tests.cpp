@@ -1,4 +1,4 @@
-#include "engine/physics/triangle_tests.hpp"
+#include "engine/physics/contact_tests.hpp"
 
 #include <algorithm>
 #include <array>
@@ -103,6 +103,59 @@ bool Pierces(const Vec3& p, const Vec3& q, const Triangle& t) {
   return true;
 }
 
+// The two ends of a capsule's segment, in the axes that it is placed in.
+std::array<Vec3, 2> Ends(const Solid& capsule) {
+  const Vec3 along = capsule.rotation * (kUp * capsule.half_length);
+  return {capsule.position - along, capsule.position + along};
+}
+
+// Into the solid's own axes, where a box lies along them about the origin.
+Vec3 IntoSolid(const Solid& solid, const Vec3& point) {
+  return glm::conjugate(solid.rotation) * (point - solid.position);
+}
+
+bool Inside(const Vec3& half_edges, const Vec3& point) {
+  return glm::all(glm::lessThanEqual(glm::abs(point), half_edges));
+}
+
+// The twelve triangles of a box's faces, in the axes that it is placed in.
+std::array<Triangle, 12> Faces(const Solid& box) {
+  std::array<Vec3, 8> corners;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec3 side((i & 1U) != 0 ? 1.0F : -1.0F, (i & 2U) != 0 ? 1.0F : -1.0F,
+                    (i & 4U) != 0 ? 1.0F : -1.0F);
+    corners[i] = box.position + box.rotation * (side * box.half_edges);
+  }
+  // Each face by its corners in turn round it.
+  constexpr std::array<std::array<std::size_t, 4>, 6> kFaces{
+      {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}}};
+  std::array<Triangle, 12> faces;
+  for (std::size_t i = 0; i < kFaces.size(); ++i) {
+    const auto& [a, b, c, d] = kFaces[i];
+    faces[2 * i] = {corners[a], corners[b], corners[c]};
+    faces[2 * i + 1] = {corners[a], corners[c], corners[d]};
+  }
+  return faces;
+}
+
+bool BoxTouchesBox(const Solid& first, const Solid& second) {
+  // Unless the first lies whole inside the second, a face of the second crosses or lies in it.
+  if (Inside(second.half_edges, IntoSolid(second, first.position))) return true;
+  return std::ranges::any_of(Faces(second), [&](const Triangle& face) {
+    return BoxTouches(first.half_edges, {IntoSolid(first, face.a), IntoSolid(first, face.b),
+                                         IntoSolid(first, face.c)});
+  });
+}
+
+bool CapsuleTouchesBox(const Solid& capsule, const Solid& box) {
+  // Unless the segment lies whole inside the box, it is as near the box as the nearest face.
+  const auto [p, q] = Ends(capsule);
+  if (Inside(box.half_edges, IntoSolid(box, p))) return true;
+  const float reach = capsule.radius * capsule.radius;
+  return std::ranges::any_of(
+      Faces(box), [&](const Triangle& face) { return SquaredDistance(p, q, face) <= reach; });
+}
+
 }  // namespace
 
 bool BoxTouches(const Vec3& half_edges, const Triangle& triangle) {
@@ -137,6 +190,25 @@ float SquaredDistance(const Vec3& p, const Vec3& q, const Triangle& triangle) {
                                                                corners[(i + 1) % corners.size()]));
   }
   return nearest;
+}
+
+bool Touches(const Solid& solid, const Triangle& triangle) {
+  if (!solid.is_box) {
+    const auto [p, q] = Ends(solid);
+    return SquaredDistance(p, q, triangle) <= solid.radius * solid.radius;
+  }
+  return BoxTouches(solid.half_edges, {IntoSolid(solid, triangle.a), IntoSolid(solid, triangle.b),
+                                       IntoSolid(solid, triangle.c)});
+}
+
+bool Touches(const Solid& first, const Solid& second) {
+  if (first.is_box && second.is_box) return BoxTouchesBox(first, second);
+  if (first.is_box) return CapsuleTouchesBox(second, first);
+  if (second.is_box) return CapsuleTouchesBox(first, second);
+  const auto [p1, q1] = Ends(first);
+  const auto [p2, q2] = Ends(second);
+  const float reach = first.radius + second.radius;
+  return SquaredDistanceBetweenSegments(p1, q1, p2, q2) <= reach * reach;
 }
 
 }  // namespace isles

@@ -1,4 +1,4 @@
-#include "engine/physics/triangle_tests.hpp"
+#include "engine/physics/contact_tests.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 const Triangle kWide{{-50.0F, 0.0F, -50.0F}, {50.0F, 0.0F, -50.0F}, {0.0F, 0.0F, 80.0F}};
 const Triangle kSmall{{0.0F, 0.0F, 0.0F}, {1.0F, 0.0F, 0.0F}, {0.0F, 1.0F, 0.0F}};
 
-TEST(TriangleTestsTest, ABoxTouchesWhatCrossesItAndNotWhatPassesItsCorner) {
+TEST(ContactTestsTest, ABoxTouchesWhatCrossesItAndNotWhatPassesItsCorner) {
   struct Case {
     std::string name;
     Vec3 half_edges;
@@ -51,7 +51,7 @@ TEST(TriangleTestsTest, ABoxTouchesWhatCrossesItAndNotWhatPassesItsCorner) {
   }
 }
 
-TEST(TriangleTestsTest, ASegmentIsAsFarAsItsNearestPointFromAnyPartOfTheTriangle) {
+TEST(ContactTestsTest, ASegmentIsAsFarAsItsNearestPointFromAnyPartOfTheTriangle) {
   struct Case {
     std::string name;
     Vec3 p;
@@ -77,6 +77,50 @@ TEST(TriangleTestsTest, ASegmentIsAsFarAsItsNearestPointFromAnyPartOfTheTriangle
         << test.name;
     EXPECT_NEAR(std::sqrt(SquaredDistance(test.q, test.p, used)), test.distance, 1e-4F)
         << test.name << ", the other way";
+  }
+}
+
+Solid Box(const Vec3& position, const Vec3& half_edges, const Quat& rotation = kNoRotation) {
+  return {.position = position, .rotation = rotation, .is_box = true, .half_edges = half_edges};
+}
+
+Solid Capsule(const Vec3& position, float radius, float half_length,
+              const Quat& rotation = kNoRotation) {
+  return {.position = position, .rotation = rotation, .radius = radius, .half_length = half_length};
+}
+
+TEST(ContactTestsTest, SolidsTouchWhenOneHoldsTheOtherOrTheirSurfacesMeet) {
+  struct Case {
+    std::string name;
+    Solid first;
+    Solid second;
+    bool touches;
+  };
+  const Quat tilted = FromEuler({0.0F, 0.0F, 45.0F});
+  const std::vector<Case> cases{
+      {"a small box inside a big one", Box({}, Vec3(5.0F)), Box(kUp, Vec3(0.5F)), true},
+      {"a ball inside a box", Box({}, Vec3(5.0F)), Capsule(kUp, 0.5F, 0.0F), true},
+      {"a capsule inside a box", Box({}, Vec3(5.0F)), Capsule(kUp, 0.5F, 2.0F, tilted), true},
+      {"a ball beyond a box's corner", Box({}, Vec3(1.0F)),
+       Capsule(Vec3(1.0F + 0.55F / std::sqrt(3.0F)), 0.5F, 0.0F), false},
+      {"a ball on a box's corner", Box({}, Vec3(1.0F)),
+       Capsule(Vec3(1.0F + 0.45F / std::sqrt(3.0F)), 0.5F, 0.0F), true},
+      {"a capsule lying along a face", Box({}, Vec3(1.0F)),
+       Capsule({0.0F, 1.49F, 0.0F}, 0.5F, 3.0F, FromEuler({90.0F, 0.0F, 0.0F})), true},
+      {"a capsule lying above a face", Box({}, Vec3(1.0F)),
+       Capsule({0.0F, 1.51F, 0.0F}, 0.5F, 3.0F, FromEuler({90.0F, 0.0F, 0.0F})), false},
+      {"boxes edge to edge, apart", Box({}, Vec3(1.0F), tilted),
+       Box({0.0F, 1.0F + std::sqrt(2.0F) + 0.01F, 0.0F}, Vec3(1.0F)), false},
+      {"boxes edge to edge, crossing", Box({}, Vec3(1.0F), tilted),
+       Box({0.0F, 1.0F + std::sqrt(2.0F) - 0.01F, 0.0F}, Vec3(1.0F)), true},
+      {"crossed capsules, apart", Capsule({}, 0.5F, 3.0F),
+       Capsule({1.01F, 0.0F, 0.0F}, 0.5F, 3.0F, FromEuler({90.0F, 0.0F, 0.0F})), false},
+      {"crossed capsules, touching", Capsule({}, 0.5F, 3.0F),
+       Capsule({0.99F, 0.0F, 0.0F}, 0.5F, 3.0F, FromEuler({90.0F, 0.0F, 0.0F})), true},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(Touches(test.first, test.second), test.touches) << test.name;
+    EXPECT_EQ(Touches(test.second, test.first), test.touches) << test.name << ", the other way";
   }
 }
 
