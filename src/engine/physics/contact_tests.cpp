@@ -47,7 +47,7 @@ Vec3 ClosestOnTriangle(const Vec3& point, const Triangle& t) {
     return t.b + (t.c - t.b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
   }
   const float whole = va + vb + vc;
-  // A triangle with no area is its longest edge, which the cases above have covered.
+  // A triangle with no area: a corner of it will do, as every caller measures its edges as well.
   if (whole <= 0.0F) return t.a;
   return t.a + ab * (vb / whole) + ac * (vc / whole);
 }
