@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <optional>
 
 namespace isles {
 namespace {
@@ -16,40 +18,6 @@ bool Separates(const Vec3& axis, float reach, const Triangle& triangle) {
 
 float Reach(const Vec3& half_edges, const Vec3& axis) {
   return glm::dot(half_edges, glm::abs(axis));
-}
-
-Vec3 ClosestOnTriangle(const Vec3& point, const Triangle& t) {
-  const Vec3 ab = t.b - t.a;
-  const Vec3 ac = t.c - t.a;
-  const Vec3 ap = point - t.a;
-  const float d1 = glm::dot(ab, ap);
-  const float d2 = glm::dot(ac, ap);
-  if (d1 <= 0.0F && d2 <= 0.0F) return t.a;
-
-  const Vec3 bp = point - t.b;
-  const float d3 = glm::dot(ab, bp);
-  const float d4 = glm::dot(ac, bp);
-  if (d3 >= 0.0F && d4 <= d3) return t.b;
-
-  const float vc = d1 * d4 - d3 * d2;
-  if (vc <= 0.0F && d1 >= 0.0F && d3 <= 0.0F) return t.a + ab * (d1 / (d1 - d3));
-
-  const Vec3 cp = point - t.c;
-  const float d5 = glm::dot(ab, cp);
-  const float d6 = glm::dot(ac, cp);
-  if (d6 >= 0.0F && d5 <= d6) return t.c;
-
-  const float vb = d5 * d2 - d1 * d6;
-  if (vb <= 0.0F && d2 >= 0.0F && d6 <= 0.0F) return t.a + ac * (d2 / (d2 - d6));
-
-  const float va = d3 * d6 - d5 * d4;
-  if (va <= 0.0F && d4 - d3 >= 0.0F && d5 - d6 >= 0.0F) {
-    return t.b + (t.c - t.b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-  }
-  const float whole = va + vb + vc;
-  // A triangle with no area: a corner of it will do, as every caller measures its edges as well.
-  if (whole <= 0.0F) return t.a;
-  return t.a + ab * (vb / whole) + ac * (vc / whole);
 }
 
 float SquaredDistanceBetweenSegments(const Vec3& p1, const Vec3& q1, const Vec3& p2,
@@ -87,20 +55,35 @@ float SquaredDistanceBetweenSegments(const Vec3& p1, const Vec3& q1, const Vec3&
   return LengthSquared((p1 + d1 * s) - (p2 + d2 * t));
 }
 
+// Whether a point in the triangle's plane lies inside it, `normal` being its edges' cross product.
+bool InsideTriangle(const Vec3& point, const Triangle& t, const Vec3& normal) {
+  const std::array<Vec3, 3> corners{t.a, t.b, t.c};
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec3& start = corners[i];
+    const Vec3& end = corners[(i + 1) % corners.size()];
+    if (glm::dot(glm::cross(end - start, point - start), normal) < 0.0F) return false;
+  }
+  return true;
+}
+
 // Whether the segment passes through the triangle, its ends on either side of the plane or in it.
 bool Pierces(const Vec3& p, const Vec3& q, const Triangle& t) {
   const Vec3 normal = glm::cross(t.b - t.a, t.c - t.a);
   const float from = glm::dot(normal, p - t.a);
   const float to = glm::dot(normal, q - t.a);
   if ((from > 0.0F && to > 0.0F) || (from < 0.0F && to < 0.0F) || from == to) return false;
-  const Vec3 crossing = p + (q - p) * (from / (from - to));
-  const std::array<Vec3, 3> corners{t.a, t.b, t.c};
-  for (std::size_t i = 0; i < corners.size(); ++i) {
-    const Vec3& start = corners[i];
-    const Vec3& end = corners[(i + 1) % corners.size()];
-    if (glm::dot(glm::cross(end - start, crossing - start), normal) < 0.0F) return false;
-  }
-  return true;
+  return InsideTriangle(p + (q - p) * (from / (from - to)), t, normal);
+}
+
+// The square of the point's height over the triangle, where it stands above the inside of it.
+// Elsewhere the triangle is nearest at an edge, which is measured on its own.
+std::optional<float> SquaredHeightAbove(const Vec3& point, const Triangle& t) {
+  const Vec3 normal = glm::cross(t.b - t.a, t.c - t.a);
+  const float area_squared = LengthSquared(normal);
+  if (area_squared <= 0.0F) return std::nullopt;
+  const float height = glm::dot(normal, point - t.a);
+  if (!InsideTriangle(point - normal * (height / area_squared), t, normal)) return std::nullopt;
+  return height * height / area_squared;
 }
 
 // The two ends of a capsule's segment, in the axes that it is placed in.
@@ -182,8 +165,14 @@ bool BoxTouches(const Vec3& half_edges, const Triangle& triangle) {
 
 float SquaredDistance(const Vec3& p, const Vec3& q, const Triangle& triangle) {
   if (Pierces(p, q, triangle)) return 0.0F;
-  float nearest = std::min(LengthSquared(p - ClosestOnTriangle(p, triangle)),
-                           LengthSquared(q - ClosestOnTriangle(q, triangle)));
+  // Unless the segment passes through, one of its ends is nearest to the inside of the triangle,
+  // or the segment is nearest to one of its edges.
+  float nearest = std::numeric_limits<float>::max();
+  for (const Vec3& end : {p, q}) {
+    if (const std::optional<float> height = SquaredHeightAbove(end, triangle)) {
+      nearest = std::min(nearest, *height);
+    }
+  }
   const std::array<Vec3, 3> corners{triangle.a, triangle.b, triangle.c};
   for (std::size_t i = 0; i < corners.size(); ++i) {
     nearest = std::min(nearest, SquaredDistanceBetweenSegments(p, q, corners[i],
