@@ -2,6 +2,7 @@
 // scene's. A frame's time includes drawing it and reading it back. Each game runs in a process of
 // its own, so that its peak memory is its own too.
 
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -36,6 +37,19 @@ double MillisecondsSince(Time::time_point start) {
   return std::chrono::duration<double, std::milli>(Time::now() - start).count();
 }
 
+// Of every thread in the process: the rasteriser's, on a software one, as well as the game's.
+double ProcessorMilliseconds() {
+  timespec spent{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+  return static_cast<double>(spent.tv_sec) * 1000.0 + static_cast<double>(spent.tv_nsec) / 1e6;
+}
+
+int UsableCores() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  return sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+}
+
 double Percentile(std::vector<double> samples, double share) {
   std::ranges::sort(samples);
   const auto index = static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1));
@@ -66,7 +80,9 @@ double TimeStart(const app::Options& options, double before_main) {
   std::vector<double> sim_ms;
   std::vector<double> allocations;
   int triangles = 0;
+  double processor_start_ms = 0.0;
   for (int frame = 0; frame < kWarmUpFrames + frames; ++frame) {
+    if (frame == kWarmUpFrames) processor_start_ms = ProcessorMilliseconds();
     script(frame);
     const long allocations_before = AllocationCount();
     const Time::time_point start = Time::now();
@@ -81,12 +97,16 @@ double TimeStart(const app::Options& options, double before_main) {
     allocations.push_back(static_cast<double>(allocated));
     if (draw) triangles = std::max(triangles, game.renderer().stats().triangles);
   }
+  const double processor_ms = ProcessorMilliseconds() - processor_start_ms;
   return {{"frame_ms_median", Percentile(frame_ms, 0.5)},
           {"frame_ms_p99", Percentile(frame_ms, 0.99)},
           {"sim_ms_median", Percentile(sim_ms, 0.5)},
           {"sim_ms_p99", Percentile(sim_ms, 0.99)},
           {"allocations_per_frame", ToInt(Percentile(allocations, 0.5))},
-          {"most_triangles", triangles}};
+          {"most_triangles", triangles},
+          // However well the threads overlap, a frame takes at least this over the cores.
+          {"cpu_ms_per_frame", std::round(processor_ms / frames * 10.0) / 10.0},
+          {"cores", UsableCores()}};
 }
 
 Json TimeScene(const Scene& scene, const app::Options& options, int frames, bool draw) {
