@@ -28,9 +28,9 @@ bool IsConvex(std::span<const Vec2> polygon) {
   if (count < 3 || count > kMostOutlineCorners) return false;
   float turned = 0.0F;
   for (std::size_t i = 0; i < count; ++i) {
-    const Vec2 a = polygon[i];
-    const Vec2 b = polygon[(i + 1) % count];
-    const Vec2 c = polygon[(i + 2) % count];
+    const Vec2& a = polygon[i];
+    const Vec2& b = polygon[(i + 1) % count];
+    const Vec2& c = polygon[(i + 2) % count];
     if (Cross(a, b, c) <= 0.0F) return false;
     turned += std::atan2(Cross(a, b, c), glm::dot(b - a, c - b));
   }
