@@ -5,6 +5,7 @@
 #include "game/combat/enemies/enemy_spawner.hpp"
 #include "game/combat/skills/skill_base_object_part.hpp"
 #include "game/combat/weapons/weapon_object_part.hpp"
+#include "game/entity/bars.hpp"
 #include "game/player/player_character.hpp"
 #include "play/play_test.hpp"
 
@@ -126,6 +127,8 @@ TEST_F(EnemyTest, TheDeadComeBackAtHomeAfterFiveSecondsAndBossesAfterSixty) {
     ASSERT_TRUE(enemy.object().active());
     EXPECT_EQ(enemy.CurrentHP(), enemy.MaxHP());
     EXPECT_LT(FromHome(enemy), 0.5F);
+    // Only a lock that ends takes down a bar that a hit put up.
+    EXPECT_TRUE(enemy._healthBar->object().active_self());
 
     game().PlacePlayer(home + enemy.transform().forward() * 2.0F + kUp);
     EXPECT_TRUE(WaitForSkill(enemy, 0));

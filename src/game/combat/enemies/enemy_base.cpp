@@ -162,7 +162,6 @@ void EnemyBase::EntityRemoved() {
 void EnemyBase::RespawnEntity() {
   EntityBase::RespawnEntity();
   Entity_navmeshAgent->SetEnabled(true);
-  HideHealthBar();
   if (!IsBoss) return;
   for (SkillBaseObjectPart* part : weapon_object->Weapon_Skill_SKOP_List) {
     if (part != nullptr) part->cooldown_timer = 0.0F;
