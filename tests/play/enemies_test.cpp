@@ -1,8 +1,13 @@
+#include <algorithm>
+
 #include "engine/animation/animator.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/navigation/nav_agent.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "game/audio/sound_players.hpp"
 #include "game/combat/enemies/enemy_base.hpp"
 #include "game/combat/enemies/enemy_spawner.hpp"
+#include "game/combat/enemies/patrol_point_random.hpp"
 #include "game/combat/skills/skill_base_object_part.hpp"
 #include "game/combat/weapons/weapon_object_part.hpp"
 #include "game/entity/bars.hpp"
@@ -134,6 +139,59 @@ TEST_F(EnemyTest, TheDeadComeBackAtHomeAfterFiveSecondsAndBossesAfterSixty) {
     EXPECT_TRUE(WaitForSkill(enemy, 0));
     QuitGame();
   }
+}
+
+TEST_F(EnemyTest, ACorpseHitAgainCriesNoMore) {
+  EnemyBase& enemy = Meet("enemy_pirate_0001");
+  const ClipSet& cries = enemy.enemySpawner->enemySoundController->HumanDie;
+  Kill(enemy);
+  enemy.ChangeCurrentHP(player, -1);
+  Kill(enemy);
+  game().Step();
+  EXPECT_EQ(std::ranges::count_if(world().FindAll<AudioSource>(),
+                                  [&](const AudioSource* source) {
+                                    return source->playing() &&
+                                           std::ranges::find(cries, source->clip) != cries.end();
+                                  }),
+            1);
+}
+
+// A knockback leaves the agent without a path, which is not the same as having arrived.
+TEST_F(EnemyTest, OneKnockedAwayRunsBackBeforeItStrikesAgain) {
+  EnemyBase& enemy = Meet("enemy_pirate_0001");
+  const SkillBaseObjectPart& blow = *enemy.weapon_object->Weapon_Skill_SKOP_List[0];
+  ASSERT_TRUE(WaitForSkill(enemy, 0));
+  ASSERT_TRUE(game().StepUntil([&] { return blow.isSkillFullEnd; }, 3));
+  const Vec3 away = Flat(enemy.transform().position() - player->transform().position());
+  enemy.DoKnockback(false, away, 300, false, false, MyForceMode::OldForce);
+  ASSERT_TRUE(game().StepUntil([&] { return !enemy.Entity_navmeshAgent->enabled(); }, 0.2F));
+  ASSERT_TRUE(game().StepUntil([&] { return enemy.Entity_navmeshAgent->enabled(); }, 3));
+  const auto apart = [&] {
+    return glm::distance(Flat(enemy.transform().position()), Flat(player->transform().position()));
+  };
+  ASSERT_GT(apart(), 4);
+  ASSERT_TRUE(WaitForSkill(enemy, 0));
+  EXPECT_LT(apart(), 2);
+}
+
+// Whatever was under way on an island ends when it is streamed out.
+TEST_F(EnemyTest, OneKnockedUpAsItsIslandIsLeftFightsAndPatrolsOnWhenItReturns) {
+  EnemyBase& enemy = Meet("enemy_pirate_0001");
+  const Object& patrol_point =
+      *enemy.object().parent()->parent()->Get<PatrolPointRandom>().patrol_1;
+  ASSERT_TRUE(WaitForSkill(enemy, 0));
+  enemy.DoKnockback(false, {}, 200, true, false, MyForceMode::OldForce);
+  game().StepSeconds(0.1F);
+  Object& island = enemy.object().root();
+  island.SetActive(false);
+  game().Step();
+  island.SetActive(true);
+  game().StepSeconds(1);
+  EXPECT_TRUE(enemy.Entity_navmeshAgent->enabled());
+  EXPECT_TRUE(WaitForSkill(enemy, 0));
+  const Vec3 patrolled = patrol_point.transform().local_position();
+  EXPECT_TRUE(game().StepUntil(
+      [&] { return patrol_point.transform().local_position() != patrolled; }, 5.5F));
 }
 
 TEST_F(EnemyTest, OneWhoseIslandIsLeftAsItDiesStillComesBack) {

@@ -94,6 +94,24 @@ TEST_F(EnemyTaskTest, LoopDoSkillTakesTheSkillsInTurn) {
   }
 }
 
+// A tree may name a skill that the enemy's weapon does not have.
+TEST_F(EnemyTaskTest, ASkillThatTheWeaponLacksFailsTheTask) {
+  Stage("enemy_pirate_0001_1");
+  ASSERT_EQ(enemy->weapon_object->Weapon_Skill_SKOP_List.at(1), nullptr);
+  for (const std::string task :
+       {R"("task": "DoSkill", "skill_id": 1)",
+        R"("task": "LoopDoSkill", "first_skill_id": 1, "last_skill_id": 1)"}) {
+    SCOPED_TRACE(task);
+    bt::BehaviourTree& tree =
+        Run(R"({"task": "Selector", "children": [{"enemy_skill_bool": "$Skills", )" + task +
+            R"(}, {"task": "SetSharedEntity", "targetValue": "$Player",
+                                  "targetVariable": "$Found"}]})");
+    game().Step();
+    tree.Disable();
+    EXPECT_EQ((*tree.GetVariable<Ref<EntityBase>>("Found")).get(), &The<PlayerCharacter>());
+  }
+}
+
 TEST_F(EnemyTaskTest, TheSmallTasksWaitOutAKnockbackStepClearAndPassOnWhomTheyFound) {
   Stage("enemy_pirate_0001_1");
   PutPlayer({0, 0, -1});
