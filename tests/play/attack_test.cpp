@@ -119,10 +119,48 @@ TEST_F(AttackTest, OnlyAPressNearTheEndOfASkillIsQueued) {
   game().Step();
   EXPECT_EQ(Animation(), "QuickTackle");
 
-  // It holds the player like any other, so a punch cannot cut in.
+  // The full end that started it let go of the player, so a punch cuts in.
+  EXPECT_FALSE(player().basicBehavior->IsOverriding());
   fingers().Tap("normal_attack");
   game().Step(3);
-  EXPECT_EQ(Animation(), "QuickTackle");
+  EXPECT_TRUE(Part(0).isSkillStart);
+  EXPECT_TRUE(player().basicBehavior->IsOverriding());
+}
+
+// A skill that ends lets go of the player, even when another one took hold after its end time.
+TEST_F(AttackTest, TheFullEndOfASkillLetsGoOfTheOneThatCutIn) {
+  Wield("fighting_0001");
+  SkillBaseObjectPart& tackle = Part(1);
+  SkillBaseObjectPart& smash = Part(2);
+  fingers().Tap("skill_2");
+  // The finger lifts in the short time between the smash's end and its full end.
+  const Vec2 button = PointOf("skill_1");
+  fingers().Down(1, button);
+  ASSERT_TRUE(RunUntilTimer(smash, 0.1F));
+  ASSERT_TRUE(game().StepUntil([&] { return smash.isSkillEnd; }, 2.0F));
+  EXPECT_FALSE(player().basicBehavior->IsOverriding());
+  fingers().Up(1, button);
+  game().Step(2);
+  ASSERT_TRUE(tackle.isSkillStart);
+  ASSERT_FALSE(smash.isSkillFullEnd);
+  EXPECT_TRUE(player().basicBehavior->IsOverriding());
+  ASSERT_TRUE(game().StepUntil([&] { return smash.isSkillFullEnd; }, 1.0F));
+  EXPECT_TRUE(tackle.isSkillStart && !tackle.isSkillEnd);
+  EXPECT_FALSE(player().basicBehavior->IsOverriding());
+}
+
+// A queued repeat starts in the frame after the full end, whose time it keeps.
+TEST_F(AttackTest, AQueuedRepeatStartsAFrameIn) {
+  SkillBaseObjectPart& punch = Part(0);
+  fingers().Tap("normal_attack");
+  ASSERT_TRUE(game().StepUntil([&] { return punch.isSkillStart; }, 0.5F));
+  const float first = punch.skill_timer;
+  ASSERT_TRUE(RunUntilTimer(punch, punch.skill().animation_fullEnd_time - 0.1F));
+  fingers().Tap("normal_attack");
+  ASSERT_NE(player().Queue_Next_Skill_Play, nullptr);
+  ASSERT_TRUE(game().StepUntil([&] { return punch.isSkillFullEnd; }, 0.5F));
+  ASSERT_TRUE(game().StepUntil([&] { return punch.isSkillStart; }, 0.5F));
+  EXPECT_FLOAT_EQ(punch.skill_timer, first + kTestFrameSeconds);
 }
 
 TEST_F(AttackTest, SheathingDropsAQueuedPressAndAStartThatIsUnderWay) {

@@ -17,7 +17,7 @@ class PendingStart {
   ~PendingStart() {
     if (!part_ || part_->isEndRoutineUseSkill) return;
     part_->isEndRoutineUseSkill = true;
-    if (behaviour_) behaviour_->EndSkill(*part_);
+    if (behaviour_) behaviour_->EndSkill(part_->IsCanUseWhenMoving());
   }
 
  private:

@@ -83,7 +83,7 @@ bool SkillBaseObjectPart::CheckCanUseSkill(DynamicSkill* player_skill_button) {
   SkillBaseObjectPart* playing = owner().Entity_SBOP_Playing;
   if (playing != nullptr && playing->isSkillFullEnd) {
     CancelDelayAnimation();
-    gate.UseSkill(*this);
+    gate.UseSkill(IsCanUseWhenMoving());
   } else if (!gate.CanUseSkill(owner(), isSkillFullEnd, playing, *this)) {
     QueuePress(player_skill_button);
     HideArrow();

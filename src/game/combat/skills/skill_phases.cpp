@@ -27,9 +27,12 @@ void SkillBaseObjectPart::BeforeUseSkill(bool isPlayAnim, bool isCrossfade) {
   PlayParticle();
   IsJustCancelDelayAnimation = false;
   owner().Queue_Next_Skill_Play = nullptr;
+  // The timers stay where the last way out of a run left them: at 0, or a frame on for a press
+  // that was queued behind this part's own full end. But a press in another skill's delay phase is
+  // accepted even while this one is still sliding out, and that run would start near its end,
+  // past the end that lets its owner go.
+  if (isSkillStart) skill_timer = bonus_skill_timer = 0.0F;
   isSkillStart = true;
-  // A press in another skill's delay phase is accepted even while this one is still sliding out.
-  skill_timer = bonus_skill_timer = 0.0F;
   isSkillEnd = isSkillFullEnd = isCancelAnim = isStartBonusTime_ = IsFullEndMoreTime_ = false;
   owner().Entity_SBOP_Playing = this;
   if (skill().delay_start_useskill_time > 0.0F && !skill().is_custom_time_start_hitbox) {
@@ -71,9 +74,10 @@ void SkillBaseObjectPart::OnFrame() {
 void SkillBaseObjectPart::AdvanceRun(float deltaTime) {
   if (skill_timer >= skill().animation_fullEnd_time) {
     if (!isSkillFullEnd) {
-      // In this order, for a queued press takes hold again.
-      owner().useSkillBehaviour->EndSkill(*this);
+      // The full end comes first: a press that it starts plays on with the entity free, as it is
+      // free from the end time on.
       FullEndSkill();
+      owner().useSkillBehaviour->EndSkill(IsCanUseWhenMoving());
     }
     if (skill_timer < skill().animation_delayFullEnd_time) {
       skill_timer += deltaTime;
@@ -97,7 +101,7 @@ void SkillBaseObjectPart::AdvanceRun(float deltaTime) {
 void SkillBaseObjectPart::EndRun() {
   isSkillEnd = true;
   EndSkill();
-  owner().useSkillBehaviour->EndSkill(*this);
+  owner().useSkillBehaviour->EndSkill(IsCanUseWhenMoving());
 }
 
 void SkillBaseObjectPart::FullEndSkill() {
@@ -192,7 +196,7 @@ void SkillBaseObjectPart::ResetSkill() {
   HideArrow();
   owner().Queue_Next_Skill_Play = nullptr;
   owner().moveBehaviour->isAntiGravity = false;
-  owner().useSkillBehaviour->EndSkill(*this);
+  owner().useSkillBehaviour->EndSkill(IsCanUseWhenMoving());
 }
 
 void SkillBaseObjectPart::SetEndSkillFlag(bool ended) {

@@ -22,18 +22,16 @@ bool UseSkillBehaviour::CanUseSkill(const EntityBase& entity, bool isSkillFullEn
   } else if (behaviourManager->IsOverriding() || !isSkillFullEnd) {
     return false;
   }
-  UseSkill(this_skill);
+  UseSkill(this_skill.IsCanUseWhenMoving());
   return true;
 }
 
-void UseSkillBehaviour::UseSkill(const SkillBaseObjectPart& part) {
-  if (part.IsCanUseWhenMoving()) return;
-  holder_ = &part;
-  behaviourManager->OverrideWithBehaviour(*this);
+void UseSkillBehaviour::UseSkill(bool isSkillCanUseWhenMove) {
+  if (!isSkillCanUseWhenMove) behaviourManager->OverrideWithBehaviour(*this);
 }
 
-void UseSkillBehaviour::EndSkill(const SkillBaseObjectPart& part) {
-  if (holder_ == &part) behaviourManager->RevokeOverridingBehaviour(*this);
+void UseSkillBehaviour::EndSkill(bool isSkillCanUseWhenMove) {
+  if (!isSkillCanUseWhenMove) behaviourManager->RevokeOverridingBehaviour(*this);
 }
 
 }  // namespace isles

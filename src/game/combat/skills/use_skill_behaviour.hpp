@@ -14,15 +14,13 @@ class UseSkillBehaviour final : public GenericBehaviour {
   // When it says yes, the playing skill has given way and the entity is held for the new one.
   bool CanUseSkill(const EntityBase& entity, bool isSkillFullEnd,
                    SkillBaseObjectPart* last_playing_skill, const SkillBaseObjectPart& this_skill);
-  // Holds the entity for `part`, unless that leaves it free to move.
-  void UseSkill(const SkillBaseObjectPart& part);
-  // Lets go, unless a later skill holds it by now.
-  void EndSkill(const SkillBaseObjectPart& part);
+  // Holds the entity still, unless the skill leaves it free to move.
+  void UseSkill(bool isSkillCanUseWhenMove);
+  // Lets the entity go, unless the skill left it free to move: whichever skill holds it by now.
+  void EndSkill(bool isSkillCanUseWhenMove);
 
  private:
   void OnStart() override;
-
-  const SkillBaseObjectPart* holder_ = nullptr;
 };
 
 }  // namespace isles
