@@ -1,6 +1,8 @@
 #include "game/combat/enemies/boss_skills.hpp"
 
+#include "game/combat/effects/damage_skill.hpp"
 #include "game/entity/entity_base.hpp"
+#include "game/locomotion/move_behaviour.hpp"
 
 namespace isles {
 namespace {
@@ -15,15 +17,18 @@ void SBOP_BossGrimbo_SkillFirst::PlayAnimation(bool /*isCrossfade*/) {
 }
 
 void SBOP_BossGrimbo_SkillFirst::UseSkill() {
-  // Nothing else aims an enemy's skill, and a knockback goes along the aim.
-  arrow_skill_direction = owner().transform().forward();
-  FaceAim();
-  Launch(arrow_skill_direction);
+  const Vec3 ahead = owner().transform().forward();
+  owner().moveBehaviour->InstantRotateToDirection(ahead);
+  Launch(ahead);
 }
 
+// The blow drives the target back the way Grimbo faces now. The blade's own shove goes along the
+// aim, which no one takes for Grimbo, and so only lifts the target a little.
 void SBOP_BossGrimbo_SkillFirst::Hit(EntityBase& target, const Vec3& hit_pos,
                                      bool isEnterCollision) {
-  Strike(target, hit_pos, isEnterCollision, /*isDamageKnockback=*/true);
+  DamageSkill_SO::DamageTarget(*this, current_damage_side, hit_pos, isEnterCollision, owner(),
+                               target, HitDamage(), owner().transform().forward(),
+                               /*isDamageKnockback=*/true, /*default_force=*/-1.0F);
   KnockbackSkill_SO::KnockbackTarget(
       *this, target, /*isEndSkillAfterKnocback=*/false, isEnterCollision, base_knocback_force,
       /*isOnlyUpForce=*/false, /*isPlusUpForce=*/false, MyForceMode::OldForce);
