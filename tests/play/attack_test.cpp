@@ -10,6 +10,8 @@
 #include "game/cheats/creative_build.hpp"
 #include "game/combat/skills/dash.hpp"
 #include "game/combat/skills/rocket_fruit.hpp"
+#include "game/combat/weapons/player_weapon_bag.hpp"
+#include "game/combat/weapons/weapon_slot_ui.hpp"
 #include "game/controls/dynamic_skill.hpp"
 #include "game/controls/near_player_attack.hpp"
 #include "game/controls/skill_arrow_direction.hpp"
@@ -347,6 +349,30 @@ TEST_F(AttackTest, TheCutlassReachesTheHandLateAndNeverAfterItIsSheathed) {
   Press("weapon_2");
   EXPECT_EQ(cutlass.parent(), player().holdingRoot);
   EXPECT_EQ(State().player.weapon, std::nullopt);
+}
+
+// Its frame goes with it, or the slot would show the sheathed weapon that takes its place as drawn.
+TEST_F(AttackTest, AWeaponReplacedWhileDrawnLeavesNoFrameOnItsSlot) {
+  Wield("sword_0001");
+  WeaponSlotUI& slot = *The<WeaponSlotUIManager>().slotSecond;
+  ASSERT_TRUE(slot.image_selected->active());
+  slot.CanEquipWeapon(*player().playerWeaponBag->GetWeaponObjectPart("sword_0002"));
+  EXPECT_EQ(player().Entity_weaponHolding, nullptr);
+  EXPECT_EQ(The<WeaponSlotUIManager>().selectedSlotNow, nullptr);
+  EXPECT_FALSE(slot.image_selected->active());
+}
+
+// Or the body would get up from where it fell to draw it.
+TEST_F(AttackTest, TheDeadDrawNoWeapon) {
+  Wield("sword_0001");
+  Press("weapon_2");
+  Hurt(Dummy(kForward * 6.0F), kSturdy);
+  game().Step(3);
+  ASSERT_EQ(Animation(), "Die");
+  fingers().Tap("weapon_2");
+  game().Step(3);
+  EXPECT_EQ(Animation(), "Die");
+  EXPECT_EQ(player().Entity_weaponHolding, nullptr);
 }
 
 TEST_F(AttackTest, ARunAtATargetEndsInAnAttack) {
