@@ -5,6 +5,7 @@
 
 #include "engine/navigation/nav_agent.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/camera/select_and_lock_target.hpp"
 #include "game/cheats/creative_build.hpp"
@@ -163,6 +164,40 @@ TEST_F(AttackTest, AQueuedRepeatStartsAFrameIn) {
   ASSERT_TRUE(game().StepUntil([&] { return punch.isSkillFullEnd; }, 0.5F));
   ASSERT_TRUE(game().StepUntil([&] { return punch.isSkillStart; }, 0.5F));
   EXPECT_FLOAT_EQ(punch.skill_timer, first + kTestFrameSeconds);
+}
+
+// A run that starts while the last one's hitbox is still on leaves it on until its own time is up.
+TEST_F(AttackTest, ALastHitboxGoesOffInItsOwnTime) {
+  SkillBaseObjectPart& punch = Part(0);
+  const SkillBase* authored = punch.shared_skill_base;
+  SkillBase longer = *authored;
+  longer.hitbox_end_time = 0.3F;
+  punch.shared_skill_base = &longer;
+  const Collider& hitbox = punch.object().Get<Collider>();
+  fingers().Tap("normal_attack");
+  ASSERT_TRUE(RunUntilTimer(punch, longer.animation_fullEnd_time - 0.1F));
+  fingers().Tap("normal_attack");
+  ASSERT_TRUE(game().StepUntil([&] { return punch.isSkillFullEnd; }, 0.5F));
+  ASSERT_TRUE(game().StepUntil([&] { return punch.isSkillStart; }, 0.5F));
+  game().Step(2);
+  EXPECT_TRUE(hitbox.enabled());
+  ASSERT_TRUE(RunUntilTimer(punch, 0.1F));
+  EXPECT_FALSE(hitbox.enabled());
+  ASSERT_TRUE(RunUntilTimer(punch, longer.delay_start_useskill_time + 0.02F));
+  EXPECT_TRUE(hitbox.enabled());
+  punch.shared_skill_base = authored;
+}
+
+// A shape for another kind of collider than the part's is not applied.
+TEST_F(AttackTest, AHitboxTakesOnlyAShapeOfItsOwnKind) {
+  SkillBaseObjectPart& punch = Part(0);
+  SkillBase sphere = punch.skill();
+  sphere.hitboxType = HitboxType::Sphere;
+  sphere.collider_properties.Center = {0.0F, 5.0F, 0.0F};
+  const SkillBaseObjectPart& part =
+      sphere.InitSkillObject(player(), nullptr, nullptr, nullptr, punch.weapon);
+  EXPECT_NE(part.object().Get<Collider>().center(), sphere.collider_properties.Center);
+  EXPECT_FALSE(part.object().Get<Collider>().enabled());
 }
 
 TEST_F(AttackTest, SheathingDropsAQueuedPressAndAStartThatIsUnderWay) {

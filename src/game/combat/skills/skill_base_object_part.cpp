@@ -56,16 +56,18 @@ SkillBaseObjectPart& SkillBaseObjectPart::Init(const SkillBase& skill,
 void SkillBaseObjectPart::ResizeHitbox() {
   const ColliderProperties& shape = skill().collider_properties;
   const HitboxType type = skill().hitboxType;
+  // Switched on and off whatever its kind, but shaped only by a shape of its own kind.
   hitbox_collider_ = &object().Get<Collider>();
-  hitbox_collider_->SetCenter(shape.Center);
-  if (auto* box = object().Find<BoxCollider>(); box != nullptr && type == HitboxType::Box) {
+  if (auto* box = dynamic_cast<BoxCollider*>(hitbox_collider_); box && type == HitboxType::Box) {
+    box->SetCenter(shape.Center);
     box->SetSize(shape.Size);
-  }
-  if (auto* ball = object().Find<SphereCollider>(); ball != nullptr && type == HitboxType::Sphere) {
+  } else if (auto* ball = dynamic_cast<SphereCollider*>(hitbox_collider_);
+             ball && type == HitboxType::Sphere) {
+    ball->SetCenter(shape.Center);
     ball->SetRadius(shape.Radius);
-  }
-  if (auto* pill = object().Find<CapsuleCollider>();
-      pill != nullptr && type == HitboxType::Capsule) {
+  } else if (auto* pill = dynamic_cast<CapsuleCollider*>(hitbox_collider_);
+             pill && type == HitboxType::Capsule) {
+    pill->SetCenter(shape.Center);
     pill->SetRadius(shape.Radius);
     pill->SetHeight(shape.Height);
     pill->SetAxis(static_cast<Axis>(shape.Direction));

@@ -38,9 +38,7 @@ void SkillBaseObjectPart::InstantDisableHitBox() {
 }
 
 Routine SkillBaseObjectPart::DelayStartHitbox() {
-  // The last run's hitbox may still be on, and would go off in the middle of this one's.
-  delayDisableHitboxRoutine_.Stop();
-  DisableHitbox();
+  // The last run's hitbox, if it is still on, goes off in its own time.
   co_await Seconds(skill().delay_start_useskill_time);
   EnableHitbox();
   const float whole_run = skill().animation_fullEnd_time + skill().more_time_during_skill;
