@@ -16,6 +16,7 @@
 #include "game/controls/dynamic_skill.hpp"
 #include "game/controls/near_player_attack.hpp"
 #include "game/controls/skill_arrow_direction.hpp"
+#include "game/globals/global_variables.hpp"
 #include "game/locomotion/basic_behaviour.hpp"
 #include "game/locomotion/move_behaviour.hpp"
 #include "play/fight_test.hpp"
@@ -255,6 +256,18 @@ TEST_F(AttackTest, ASkillThatOutlivesItsWeaponPlaysNoMoreOfItsMoves) {
   game().StepSeconds(2.0F);
   EXPECT_EQ(player().Entity_weaponHolding->weaponBase->weaponType, WeaponType::Hand);
   EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+// Each kind of enemy has its own copy of its attack, so that its speed does not time the player's.
+TEST_F(AttackTest, AnEnemysAttackSpeedTimesOnlyItsOwnAttack) {
+  const SkillBase& punch = Part(0).skill();
+  const float punch_time = punch.animation_fullEnd_time;
+  EnemyBase& enemy = Dummy(kForward * 3.0F);
+  enemy.SetEnemyStat({.hp = 10, .attack_speed = 4.0F});
+  const SkillBase& its_attack = enemy.weapon_object->Weapon_Skill_SKOP_List[0]->skill();
+  EXPECT_EQ(its_attack.animation_fullEnd_time, GlobalVariables::AttackSpeedToAnimationSpeed(4.0F));
+  EXPECT_NE(&its_attack, &punch);
+  EXPECT_EQ(punch.animation_fullEnd_time, punch_time);
 }
 
 TEST_F(AttackTest, CooldownManaAndStunRefuseAPress) {
