@@ -298,6 +298,23 @@ TEST_F(EnemyTest, GrimbosBladeFliesStraightDrivesThePlayerBackAndReturns) {
   EXPECT_TRUE(game().StepUntil([&] { return blade.object().parent() == &boss.object(); }, 1));
 }
 
+TEST_F(EnemyTest, GrimbosBladeFliesThroughALingerThatBeginsBeforeItLeavesHisHand) {
+  const EnemyBase& boss = Meet("enemy_village_0003");
+  SkillBaseObjectPart& blade = *boss.weapon_object->Weapon_Skill_SKOP_List[1];
+  const SkillBase* authored = blade.shared_skill_base;
+  SkillBase quick = *authored;
+  quick.animation_end_time = quick.animation_fullEnd_time = quick.animation_delayFullEnd_time =
+      0.1F;
+  blade.shared_skill_base = &quick;
+  ASSERT_TRUE(WaitForSkill(boss, 1));
+  const Vec3 from = blade.transform().position();
+  const Vec3 ahead = boss.transform().forward();
+  game().StepSeconds(0.25F);
+  EXPECT_EQ(blade.object().parent(), &boss.object());
+  EXPECT_GT(glm::dot(blade.transform().position() - from, ahead), 1.0F);
+  blade.shared_skill_base = authored;
+}
+
 TEST_F(EnemyTest, ASpawnerRefusesASecondEnemyWithTheSameId) {
   EnemyBase& enemy = Meet("enemy_pirate_0001");
   EXPECT_THROW(enemy.enemySpawner->Register(enemy, enemy.object()), LoadError);
