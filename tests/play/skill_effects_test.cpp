@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "game/combat/effects/crowd_control.hpp"
 #include "game/combat/effects/sub_skill_pool.hpp"
+#include "game/combat/effects/throwing_skill.hpp"
 #include "game/combat/weapons/weapon_slot_ui.hpp"
 #include "play/fight_test.hpp"
 
@@ -132,6 +133,13 @@ TEST_F(SkillEffectsTest, ABlowShakesAPlayerWhoStandsButNotOneWhoRuns) {
   Hurt(enemy, 1);
   game().Step();
   EXPECT_EQ(Animation(), "Run");
+}
+
+// A probe from the feet themselves, which rest on the ground, would find nothing below them.
+TEST_F(SkillEffectsTest, TheGroundAheadIsFoundFromFeetOnIt) {
+  game().StepSeconds(0.5F);
+  EXPECT_THAT(ThrowingObjectSkill_SO::GetForwardGroundHit(player(), kForward, 2.0F),
+              IsNear(PlayerPosition() + kForward * 2.0F, 0.1F));
 }
 
 TEST_F(SkillEffectsTest, ANumberThatItsKindNeverReadsIsRefused) {
