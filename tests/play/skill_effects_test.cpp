@@ -5,6 +5,7 @@
 #include "content/combat/skill_builder.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "game/combat/effects/crowd_control.hpp"
+#include "game/combat/effects/moving_skill.hpp"
 #include "game/combat/effects/sub_skill_pool.hpp"
 #include "game/combat/effects/throwing_skill.hpp"
 #include "game/combat/weapons/weapon_slot_ui.hpp"
@@ -140,6 +141,18 @@ TEST_F(SkillEffectsTest, TheGroundAheadIsFoundFromFeetOnIt) {
   game().StepSeconds(0.5F);
   EXPECT_THAT(ThrowingObjectSkill_SO::GetForwardGroundHit(player(), kForward, 2.0F),
               IsNear(PlayerPosition() + kForward * 2.0F, 0.1F));
+}
+
+// A zero direction adds nothing, and a push with no time to stop in has nothing to slow it down
+// rather than a speed that is not a number.
+TEST_F(SkillEffectsTest, ADashImpactWithNoDirectionOrNoTimeStaysANumber) {
+  const Vec3 moving{0.0F, 0.0F, 3.0F};
+  const Impulse same = MovingSkill_SO::AddDashImpact(player(), {}, 50.0F, moving, 0.5F, false);
+  EXPECT_EQ(same.impact, moving);
+  EXPECT_FLOAT_EQ(same.speedDecrease, 6.0F);
+  const Impulse still = MovingSkill_SO::AddDashImpact(player(), {}, 50.0F, {}, 0.0F, false);
+  EXPECT_EQ(still.impact, Vec3{});
+  EXPECT_EQ(still.speedDecrease, 0.0F);
 }
 
 TEST_F(SkillEffectsTest, ANumberThatItsKindNeverReadsIsRefused) {
