@@ -74,8 +74,8 @@ void SkillBaseObjectPart::OnFrame() {
 void SkillBaseObjectPart::AdvanceRun(float deltaTime) {
   if (skill_timer >= skill().animation_fullEnd_time) {
     if (!isSkillFullEnd) {
-      // The full end comes first: a press that it starts plays on with the entity free, as it is
-      // free from the end time on.
+      // The full end first, then the entity is let go, whichever skill holds it by now: a press
+      // that the full end starts plays on with the entity free.
       FullEndSkill();
       owner().useSkillBehaviour->EndSkill(IsCanUseWhenMoving());
     }
