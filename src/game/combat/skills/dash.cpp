@@ -26,8 +26,10 @@ int DashSound(bool left, bool in_water) { return (in_water ? 3 : 1) + (left ? 0 
 }  // namespace
 
 void SBOP_Dash::PlayAnimation(bool /*isCrossfade*/) {
-  player()->player_sound_player->PlayDashSound(DashSound(isLeftDash_, owner().InWater),
-                                               transform().position());
+  if (player() != nullptr) {
+    player()->player_sound_player->PlayDashSound(DashSound(isLeftDash_, owner().InWater),
+                                                 transform().position());
+  }
   owner().animator->Play(DashState(isLeftDash_, IsJustCancelDelayAnimation));
   isLeftDash_ = !isLeftDash_;
 }
@@ -42,7 +44,9 @@ Routine SBOP_Dash::DelayParticle() {
   particle.Play();
 }
 
+// Only the player dashes: anyone else who is given the dash goes through its moves on the spot.
 void SBOP_Dash::UseSkill() {
+  if (player() == nullptr) return;
   player()->isDashing = true;
   const Vec3& steering = owner().moveBehaviour->targetDirection();
   const Vec3 direction = IsAlmostZero(steering) ? arrow_skill_direction : steering;
@@ -71,7 +75,7 @@ void SBOP_Dash::ResetSkill() {
 }
 
 void SBOP_Dash::StopDashing() {
-  player()->isDashing = false;
+  if (player() != nullptr) player()->isDashing = false;
   bonus_ = {};
 }
 
