@@ -19,7 +19,6 @@ void SpinPart::PlayAnimation(bool /*isCrossfade*/) {
 void SpinPart::PlayParticle() { ShowEffectAfter(kEffectSeconds); }
 
 void SpinPart::UseSkill() {
-  targets_after_hit_.Clear();
   FaceAim();
   if (!dashes()) return;
   StartLunge(arrow_skill_direction, skill().animation_fullEnd_time);
@@ -37,11 +36,25 @@ void SpinPart::Hit(EntityBase& target, const Vec3& /*hit_pos*/, bool isEnterColl
   StrikeOverTime(target, isEnterCollision, style_.hit_sound, style_.last_hit);
 }
 
+void SpinPart::EndSkill() {
+  if (dashes()) LungePart::EndSkill();
+}
+
 void SpinPart::FullEndSkill() {
-  LungePart::FullEndSkill();
+  if (dashes()) {
+    LungePart::FullEndSkill();
+  } else {
+    SkillBaseObjectPart::FullEndSkill();
+  }
   PlayVoice(style_.end_voice);
+  targets_after_hit_.Clear();
   // Not once the button has gone to another weapon's skill: letting go would fire that.
   if (!dashes() && isSkillDisplaying) skillJoystick->OnPointerUp({});
+}
+
+void SpinPart::ResetSkill() {
+  LungePart::ResetSkill();
+  targets_after_hit_.Clear();
 }
 
 bool F_Spin_SBOP_SkillFirst::SkillCall(EntityBase& target, const Vec3& hit_pos,

@@ -7,7 +7,8 @@
 // aim, and grind everyone that they touch.
 namespace isles {
 
-// What the three have in common. Only the dash has a force, and so goes anywhere.
+// What the three have in common. Only the dash has a force, and so goes anywhere; the others
+// leave the owner's motion alone.
 class SpinPart : public LungePart {
  protected:
   struct Style {
@@ -33,7 +34,9 @@ class SpinPart : public LungePart {
   void DuringSkill(float deltaTime) override;
   void EndingSkill(float deltaTime) override { DuringSkill(deltaTime); }
   void Hit(EntityBase& target, const Vec3& hit_pos, bool isEnterCollision) override;
+  void EndSkill() override;
   void FullEndSkill() override;
+  void ResetSkill() override;
 
   Style style_;
   CaughtTargets targets_after_hit_;

@@ -110,7 +110,9 @@ void S_DualKatana_SBOP_SkillFirst::Hit(EntityBase& target, const Vec3& /*hit_pos
   CarryingObjectSkill_SO::StartCarrying(target);
 }
 
+// Unlike the other thrown parts, the blades are done with once they are back.
 void S_DualKatana_SBOP_SkillFirst::FullEndMoreTimeDuring() {
+  SkillBaseObjectPart::FullEndMoreTimeDuring();
   ThrownPart::FullEndMoreTimeDuring();
   LetGo();
 }
@@ -142,7 +144,6 @@ Routine S_DualKatana_SBOP_SkillSecond::DelayParticle() {
 }
 
 void S_DualKatana_SBOP_SkillSecond::UseSkill() {
-  targets_after_hit_.Clear();
   FaceAim();
   ShakeCameraHard();
 }
@@ -160,6 +161,12 @@ void S_DualKatana_SBOP_SkillSecond::Hit(EntityBase& target, const Vec3& /*hit_po
 void S_DualKatana_SBOP_SkillSecond::FullEndSkill() {
   SkillBaseObjectPart::FullEndSkill();
   PlayVoice(whirlwind::kEndVoice);
+  targets_after_hit_.Clear();
+}
+
+void S_DualKatana_SBOP_SkillSecond::ResetSkill() {
+  SkillBaseObjectPart::ResetSkill();
+  targets_after_hit_.Clear();
 }
 
 }  // namespace isles

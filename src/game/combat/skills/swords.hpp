@@ -88,6 +88,7 @@ class S_DualKatana_SBOP_SkillSecond final : public SkillBaseObjectPart {
   void DuringSkill(float deltaTime) override;
   void Hit(EntityBase& target, const Vec3& hit_pos, bool isEnterCollision) override;
   void FullEndSkill() override;
+  void ResetSkill() override;
   Routine DelayParticle();
 
   CaughtTargets targets_after_hit_;
