@@ -43,10 +43,6 @@ SkillBaseObjectPart& AddPart(Object& object, const DataNode& data) {
     part.ground_dash_particle = AddLooseEffect(object, data["ground_effect"]);
     part.air_dash_particle = AddLooseEffect(object, data["air_effect"]);
   }
-  if constexpr (std::same_as<Kind, F_Rocket_SBOP_SkillSecond>) {
-    part.jet_particle = &AddEffect(object, data["air_effect"].As<std::string>(), Autoplay::kNo);
-    part.landing_particle = AddLooseEffect(object, data["ground_effect"]);
-  }
   return part;
 }
 

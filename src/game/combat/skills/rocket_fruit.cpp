@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/particles/particle_system.hpp"
+#include "engine/physics/collider.hpp"
 #include "game/combat/effects/crowd_control.hpp"
 #include "game/combat/feedback/particle_pools.hpp"
 #include "game/entity/entity_base.hpp"
@@ -80,6 +81,9 @@ void F_Rocket_SBOP_SkillFirst::PlayParticle() { ShowEffectAfter(strike::kSignalS
 void F_Rocket_SBOP_SkillFirst::UseSkill() {
   if (steps_.running()) Return();
   FaceAim();
+  // It faces away from its owner. Standing on the owner, as it does between uses, it faces the
+  // world's forward whatever the aim.
+  transform().SetRotation(LookRotation(transform().position() - owner().transform().position()));
   StartForThisUse(DelayStrike(Normalized(arrow_skill_direction)));
 }
 
@@ -106,7 +110,8 @@ Routine F_Rocket_SBOP_SkillFirst::Steps(Vec3 direction) {
 
 void F_Rocket_SBOP_SkillFirst::Return() {
   steps_.Stop();
-  DisableHitbox();
+  // Only the trigger: forgetting whom it has hit is left to its timer.
+  object().Get<Collider>().SetEnabled(false);
   HideEffects();
   ThrowingObjectSkill_SO::FullEndThrowingSelf(object(), owner().object(), {});
 }
@@ -126,7 +131,8 @@ void F_Rocket_SBOP_SkillFirst::ResetSkill() {
 void F_Rocket_SBOP_SkillSecond::PlayAnimation(bool /*isCrossfade*/) {
   PlayVoice(crash::kVoice);
   PlayKitAnimation(crash::kFirstAnimation);
-  StartForThisUse(PlayLaterAnimations());
+  // All of them, even after a landing that came first.
+  StartRoutine(PlayLaterAnimations());
 }
 
 Routine F_Rocket_SBOP_SkillSecond::PlayLaterAnimations() {
@@ -137,10 +143,7 @@ Routine F_Rocket_SBOP_SkillSecond::PlayLaterAnimations() {
   }
 }
 
-void F_Rocket_SBOP_SkillSecond::PlayParticle() {
-  jet_particle->Play();
-  ShowEffectAfter(crash::kEffectSeconds);
-}
+void F_Rocket_SBOP_SkillSecond::PlayParticle() { ShowEffectAfter(crash::kEffectSeconds); }
 
 void F_Rocket_SBOP_SkillSecond::UseSkill() {
   first_arrow_direction_ = arrow_skill_direction;
@@ -187,16 +190,8 @@ void F_Rocket_SBOP_SkillSecond::FullEndSkill() {
   LungePart::FullEndSkill();
   if (landed_before) return;
   ShortTimeHitbox(crash::kShockSeconds);
-  jet_particle->Stop();
-  landing_particle->transform().SetPosition(transform().position());
-  landing_particle->Play();
   PlayVoice(crash::kLandingVoice);
   ShakeCameraHard();
-}
-
-void F_Rocket_SBOP_SkillSecond::ResetSkill() {
-  LungePart::ResetSkill();
-  jet_particle->Stop();
 }
 
 }  // namespace isles

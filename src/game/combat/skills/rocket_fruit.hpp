@@ -7,8 +7,6 @@
 // The powers of the rocket fruit.
 namespace isles {
 
-class ParticleSystem;
-
 // The rocket fist: it flies at the locked target, and is back as soon as it has hit.
 class F_Rocket_SBOP_NormalAttack final : public ThrownPart, public ILockOnReceiver {
  public:
@@ -18,7 +16,8 @@ class F_Rocket_SBOP_NormalAttack final : public ThrownPart, public ILockOnReceiv
                     .knockback = 40.0F,
                     .launch_delay = 0.1F,
                     .effect_delay = 0.1F,
-                    .home = {0.0F, 1.4F, 0.0F}}) {}
+                    .home = {0.0F, 1.4F, 0.0F},
+                    .lingers_only_once_released = true}) {}
 
   void CallBackLockOn(const Vec3& direction) override;
 
@@ -38,6 +37,8 @@ class F_Rocket_SBOP_SkillFirst final : public SkillBaseObjectPart {
   void PlayParticle() override;
   void UseSkill() override;
   void Hit(EntityBase& target, const Vec3& hit_pos, bool isEnterCollision) override;
+  // Its blasts are its own, and never done with.
+  void FullEndMoreTimeDuring() override {}
   void ResetSkill() override;
   Routine DelayStrike(Vec3 direction);
   Routine Steps(Vec3 direction);
@@ -52,10 +53,6 @@ class F_Rocket_SBOP_SkillSecond final : public LungePart {
   F_Rocket_SBOP_SkillSecond()
       : LungePart(DamageSide::Right, /*force=*/500.0F, /*knockback=*/300.0F) {}
 
-  // Burns for the whole flight; and stays in the world where it lands.
-  ParticleSystem* jet_particle = nullptr;
-  ParticleSystem* landing_particle = nullptr;
-
  private:
   enum class Stage { kLeap, kTurning, kSlam };
 
@@ -66,7 +63,6 @@ class F_Rocket_SBOP_SkillSecond final : public LungePart {
   void EndingSkill(float deltaTime) override { RunningSkill(deltaTime); }
   void Hit(EntityBase& target, const Vec3& hit_pos, bool isEnterCollision) override;
   void FullEndSkill() override;
-  void ResetSkill() override;
   void RunningSkill(float deltaTime);
   Routine PlayLaterAnimations();
   Routine CountPhase1Time();

@@ -45,13 +45,10 @@ void ThrownPart::DuringSkill(float /*deltaTime*/) {
 }
 
 void ThrownPart::MoreTimeDuring() {
-  if (is_delay_done_) Fly();
+  if (is_delay_done_ || !style_.lingers_only_once_released) Fly();
 }
 
-void ThrownPart::FullEndMoreTimeDuring() {
-  SkillBaseObjectPart::FullEndMoreTimeDuring();
-  Return();
-}
+void ThrownPart::FullEndMoreTimeDuring() { Return(); }
 
 void ThrownPart::ResetSkill() {
   SkillBaseObjectPart::ResetSkill();
@@ -60,7 +57,6 @@ void ThrownPart::ResetSkill() {
 
 void ThrownPart::Return() {
   is_delay_done_ = false;
-  InstantDisableHitBox();
   HideEffects();
   if (style_.throws_weapon) weapon->SetThrown(false);
   ThrowingObjectSkill_SO::FullEndThrowingSelf(object(), owner().object(), style_.home);

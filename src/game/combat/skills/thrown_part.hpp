@@ -5,8 +5,8 @@
 namespace isles {
 
 // A skill whose own object is the projectile. It leaves its owner a moment after `Launch`, flies
-// straight through the rest of the start phase and the linger phase, and is then back, hidden and
-// harmless. It is also back before its next use and when it is cut short.
+// straight through the rest of the start phase and the linger phase, and is then back and hidden,
+// its hitbox keeping its own time. It is also back before its next use and when it is cut short.
 class ThrownPart : public SkillBaseObjectPart {
  public:
   float multiply_speed;
@@ -24,6 +24,8 @@ class ThrownPart : public SkillBaseObjectPart {
     bool throws_weapon = false;
     // Its place on the owner.
     Vec3 home{0.0F};
+    // Else it flies on through the linger phase even if it never left the hand.
+    bool lingers_only_once_released = false;
   };
 
   explicit ThrownPart(const Style& style)
