@@ -37,7 +37,7 @@ class F_Rocket_SBOP_SkillFirst final : public SkillBaseObjectPart {
   void PlayParticle() override;
   void UseSkill() override;
   void Hit(EntityBase& target, const Vec3& hit_pos, bool isEnterCollision) override;
-  // Its blasts are its own, and never done with.
+  // Its own steps bring it back: the end of its linger changes nothing.
   void FullEndMoreTimeDuring() override {}
   void ResetSkill() override;
   Routine DelayStrike(Vec3 direction);
