@@ -125,6 +125,30 @@ TEST_F(BoatTest, ASloopEarnedByAdsGathersSpeedAndCoastsToRest) {
   EXPECT_EQ(Travel(1.0F), 0.0F);
 }
 
+class BoatTurnTest : public BoatTest, public testing::WithParamInterface<int> {};
+
+// The rudder takes six seconds to bite fully, and as long again to come free after it is let go.
+TEST_P(BoatTurnTest, FullRudderSpeedsTheTurnUpOverSixSeconds) {
+  StartAboard(GetParam());
+  HoldForward();
+  const auto turned = [this](float seconds) {
+    const float yaw = boat->transform().yaw();
+    game().StepSeconds(seconds);
+    return DeltaAngle(yaw, boat->transform().yaw());
+  };
+  Steer(1.0F);
+  EXPECT_NEAR(turned(2.0F), 6.0F, 1.0F);
+  game().StepSeconds(4.0F);
+  EXPECT_NEAR(turned(1.0F), 60 * 0.3F, 0.5F) << "degrees in a second at the full limit";
+
+  Steer(0.0F);
+  game().StepSeconds(6.0F);
+  Steer(1.0F);
+  EXPECT_NEAR(turned(2.0F), 6.0F, 1.0F) << "slow again after a straight run";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBoats, BoatTurnTest, testing::Values(kDinghy, kSloop));
+
 TEST_F(BoatTest, TurnsToTheSideItIsSteeredAtAnyMooringAndLeansIntoIt) {
   StartAboard(kDinghy);
   const float zoom = The<ThirdPersonFollow>().camera_distance;
@@ -134,7 +158,7 @@ TEST_F(BoatTest, TurnsToTheSideItIsSteeredAtAnyMooringAndLeansIntoIt) {
     for (const float side : {1.0F, -1.0F}) {
       boat->transform().SetPosition({0.0F, 0.0F, -100.0F});
       Steer(side);
-      game().StepSeconds(3.0F);
+      game().StepSeconds(6.5F);
       const float yaw = boat->transform().yaw();
       game().Step(60);
       EXPECT_NEAR(DeltaAngle(yaw, boat->transform().yaw()), side * 60 * boat->max_turnSmoothing,
@@ -162,9 +186,10 @@ TEST_F(BoatTest, EveryShoreStopsASloopAtFullSpeedAndLetsItTurnAway) {
       EXPECT_FALSE(world().Get<Physics>().Linecast(
           hull.position() + kUp * 0.4F, hull.position() + kDown * 0.3F, {layers::kSceneryMask}));
       const Vec3 aground = hull.position();
+      // The rudder, free after the run in, takes six seconds to bite.
       Steer(1.0F);
       EXPECT_TRUE(
-          game().StepUntil([&] { return glm::distance(hull.position(), aground) > 8.0F; }, 10.0F))
+          game().StepUntil([&] { return glm::distance(hull.position(), aground) > 8.0F; }, 20.0F))
           << testing::PrintToString(aground);
     }
   }

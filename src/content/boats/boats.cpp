@@ -53,8 +53,6 @@ void ReadHandling(BoatController& boat, const DataNode& data) {
   boat.acc_speed = data["acceleration"].As<float>();
   boat.dec_speed = data["coasting"].As<float>();
   boat.dec_speed_break = data["braking"].As<float>();
-  boat.max_turnSmoothing = data["turn_limit"].As<float>();
-  boat.acc_turnSmooth = boat.dec_turnSmooth = data["turn_response"].As<float>();
 }
 
 void AddFigure(BoatController& boat, const Model& model) {
