@@ -180,7 +180,8 @@ TEST_F(IslandLifeTest, TheWindBlowsAroundThePlayerAndTheMillTurns) {
   const WindmillRoll& mill = The<WindmillRoll>();
   const float roll = mill.windmill_blade->local_euler().z;
   game().StepSeconds(1.0F);
-  EXPECT_NEAR(DeltaAngle(roll, mill.windmill_blade->local_euler().z), -mill.rotate_speed, 1.0F);
+  EXPECT_NEAR(DeltaAngle(roll, mill.windmill_blade->local_euler().z), -5.0F, 0.5F)
+      << "a slow mill, five degrees a second";
 }
 
 TEST_F(IslandLifeTest, TheViewFromEachSpawnIsWithinTheTriangleBudget) {

@@ -61,7 +61,6 @@ class IslandBuilder {
     if (Object* blade = AddGroup("moving").FindDescendant("windmill_blade")) {
       auto& windmill = blade->parent()->Add<WindmillRoll>();
       windmill.windmill_blade = &blade->transform();
-      windmill.rotate_speed = setting_.data["windmill_speed"].As<float>();
     }
   }
 
