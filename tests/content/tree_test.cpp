@@ -1,7 +1,10 @@
 #include "game/world/tree.hpp"
 
+#include <algorithm>
+
 #include "content/audio/sounds.hpp"
 #include "content/world/tree_builder.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/combat/skills/skill_base_object_part.hpp"
 #include "game/globals/layers.hpp"
@@ -84,6 +87,33 @@ TEST_F(TreeTest, FallsAwayFromTheBlowShrinksAndGrowsBack) {
   EXPECT_TRUE(Stands());
   EXPECT_THAT(Log().transform().position(), IsNear(home, 1e-4F));
   EXPECT_EQ(Log().transform().local_scale(), Vec3(1.0F));
+}
+
+TEST_F(TreeTest, BreaksAgainWhileItLiesAndGrowsBackAfterEachBreak) {
+  const auto cracks = [this] {
+    return std::ranges::count_if(world.FindAll<AudioSource>(), [this](const AudioSource* source) {
+      return source->playing() &&
+             std::ranges::find(tree->treeManager->broken_clips, source->clip) !=
+                 tree->treeManager->broken_clips.end();
+    });
+  };
+  Strike(true);
+  RunSeconds(4.0F);
+  ASSERT_FALSE(Log().active());
+  const auto before = cracks();
+
+  Strike(true);
+  EXPECT_GT(cracks(), before);
+  EXPECT_FALSE(Stands());
+  EXPECT_TRUE(Log().active());
+  EXPECT_TRUE(tree->leaves_part->object().active());
+
+  RunSeconds(1.5F);
+  EXPECT_TRUE(Stands()) << "the first break's regrowth";
+  RunSeconds(4.1F);
+  EXPECT_TRUE(Stands());
+  EXPECT_FALSE(Log().active());
+  EXPECT_EQ(Log().transform().local_scale(), Vec3(1.0F)) << "the second break's regrowth";
 }
 
 TEST_F(TreeTest, StandsAgainWhenItsIslandComesBack) {

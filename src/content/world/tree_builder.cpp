@@ -22,12 +22,15 @@ constexpr float kBreakRadius = 0.8F;
 constexpr float kSolidShare = 0.6F;
 constexpr float kLogMass = 0.6F;
 
-// Both stand and fall with the intact tree, so a skill that lingers breaks it only once.
+// The trunk stands and falls with the intact tree. Its reach stays where the tree stood, so a blow
+// that comes while the tree lies broken breaks it again.
 void AddTrunk(TreeObject& tree) {
   const Vec3 centre = kUp * (kTrunkHeight / 2);
   tree.originMesh->Add<CapsuleCollider>(kTrunkRadius, kTrunkHeight + 2 * kTrunkRadius, centre);
 
-  Object& reach = tree.originMesh->AddChild("reach");
+  Object& reach = tree.object().AddChild("reach");
+  const Transform& trunk = tree.originMesh->transform();
+  reach.transform().SetLocal(trunk.local_position(), trunk.local_rotation(), trunk.local_scale());
   reach.SetLayer(layers::kTree);
   reach.Add<CapsuleCollider>(kBreakRadius, kTrunkHeight + 2 * kBreakRadius, centre).is_trigger =
       true;
