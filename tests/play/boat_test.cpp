@@ -170,6 +170,19 @@ TEST_F(BoatTest, TurnsToTheSideItIsSteeredAtAnyMooringAndLeansIntoIt) {
   EXPECT_EQ(The<ThirdPersonFollow>().camera_distance, zoom) << "steering is no pinch";
 }
 
+TEST_F(BoatTest, UnderWayTheViewSwingsBehindTheRiderSettingOffSlowlyFromFarRound) {
+  StartAboard(kSloop);
+  RotateHeadPos& pivot = The<RotateHeadPos>();
+  const float rider = player().transform().yaw();
+  pivot.RotateHead(FromYaw(rider + 170.0F));
+  HoldForward();
+  ASSERT_TRUE(game().StepUntil([&] { return pivot.transform().yaw() != rider + 170.0F; }, 1.0F));
+  // A twentieth of the way along the straight line between the two, not round the arc.
+  EXPECT_NEAR(std::abs(DeltaAngle(rider + 170.0F, pivot.transform().yaw())), 6.0F, 0.3F);
+  game().StepSeconds(3.0F);
+  EXPECT_NEAR(DeltaAngle(rider, pivot.transform().yaw()), 0.0F, 2.0F);
+}
+
 TEST_F(BoatTest, EveryShoreStopsASloopAtFullSpeedAndLetsItTurnAway) {
   StartAboard(kSloop);
   HoldForward();

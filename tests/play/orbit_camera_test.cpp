@@ -137,6 +137,39 @@ TEST_F(OrbitCameraTest, AShakeFadesEvenlyToNothingAndANewOneReplacesIt) {
   EXPECT_NEAR(gain, 1.0F, 0.01F);
   game().Step(7);
   EXPECT_EQ(gain, 0.0F);
+
+  orbit().cameraShake->ShakeCamera(10.0F, 0.3F);
+  game().Step(3);
+  orbit().object().SetActive(false);
+  game().Step(30);
+  orbit().object().SetActive(true);
+  game().Step(3);
+  EXPECT_NEAR(gain, 10.0F * 12 / 18, 0.01F) << "a camera that was switched off shakes on";
+}
+
+// A comfort turn of the target lock holds the orbit, and hands it back as it found it: at the
+// turn's angles, with the swing that a drag had given it.
+TEST_F(OrbitCameraTest, AComfortTurnEndsEvenAfterManyTurnsAndTheOrbitSwingsOnFromIt) {
+  RotateHeadPos& pivot = The<RotateHeadPos>();
+  fingers().Drag(kSky, kSky + Vec2(400.0F, 0.0F), 40);
+  const float goal = pivot.angleH() + 81.0F;
+  pivot.StartRoutine(pivot.SmoothLerpHorizontal(goal, 5.0F));
+  pivot.StartRoutine(pivot.SmoothLerpVertical(2.0F));
+  ASSERT_TRUE(game().StepUntil([&] { return !pivot.isCameraRotating(); }, 10.0F));
+  EXPECT_EQ(pivot.angleH(), goal);
+  float swing = 0.0F;
+  for (int frame = 0; frame < 30; ++frame) {
+    game().Step();
+    swing = std::max(swing, pivot.angleH() - goal);
+  }
+  EXPECT_GT(swing, 2.0F);
+  EXPECT_NEAR(pivot.angleH(), goal, 0.5F);
+
+  // Fifty-five turns one way, where a float no longer takes a step of a hundredth of a degree.
+  pivot.StartRoutine(pivot.SmoothLerpHorizontal(20'000.0F, 5.0F));
+  pivot.StartRoutine(pivot.SmoothLerpVertical(2.0F));
+  EXPECT_TRUE(game().StepUntil([&] { return !pivot.isCameraRotating(); }, 10.0F));
+  EXPECT_NEAR(TurnBy(kSky, {-40.0F, 0.0F}, 20), -60.0F, 3.5F) << "the orbit is free again";
 }
 
 }  // namespace

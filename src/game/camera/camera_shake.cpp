@@ -12,9 +12,6 @@ void CameraShake::ShakeCamera(float intensity, float time) {
 
 void CameraShake::OnCreate() { noise_ = &object().Get<CameraNoise>(); }
 
-// Otherwise the rest of the shake would play whenever this camera is next used.
-void CameraShake::OnDisable() { noise_->amplitude_gain = shake_timer_ = 0.0F; }
-
 void CameraShake::OnFrame() {
   if (shake_timer_ <= 0.0F) return;
   shake_timer_ -= GlobalVariables::deltaTime;

@@ -6,7 +6,8 @@ namespace isles {
 
 class CameraNoise;
 
-// Shakes the virtual camera on its object, less and less until the time is up.
+// Shakes the virtual camera on its object, less and less until the time is up. A camera that is
+// switched off in the middle of a shake finishes it when it is next used.
 class CameraShake final : public Component {
  public:
   // Replaces a running shake. `time` is above 0.
@@ -14,7 +15,6 @@ class CameraShake final : public Component {
 
  private:
   void OnCreate() override;
-  void OnDisable() override;
   void OnFrame() override;
 
   CameraNoise* noise_ = nullptr;

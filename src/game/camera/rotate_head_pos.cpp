@@ -15,6 +15,12 @@ constexpr float kOrbitSmoothSeconds = 0.1F;
 constexpr float kLerpDoneDegrees = 0.01F;
 constexpr float kBoatSwingRate = 3.0F;
 
+// Straight between the two and back onto the sphere: from far round, it sets off slowly.
+Quat NormalisedLerp(const Quat& from, const Quat& to, float t) {
+  const Quat end = glm::dot(from, to) < 0.0F ? -to : to;
+  return glm::normalize(from * (1.0F - Clamp01(t)) + end * Clamp01(t));
+}
+
 }  // namespace
 
 void RotateHeadPos::OnLateFrame() {
@@ -62,9 +68,9 @@ void RotateHeadPos::RotateHead(const Quat& rotation) {
 }
 
 void RotateHeadPos::SmoothRotateToPlayer() {
-  transform().SetLocalRotation(Slerp(transform().local_rotation(),
-                                     player->transform().local_rotation(),
-                                     GlobalVariables::deltaTime * kBoatSwingRate));
+  transform().SetLocalRotation(NormalisedLerp(transform().local_rotation(),
+                                              player->transform().local_rotation(),
+                                              GlobalVariables::deltaTime * kBoatSwingRate));
   isRotatingByButton = true;
 }
 

@@ -51,7 +51,8 @@ class RotateHeadPos final : public Component {
     float velocity = 0.0F;
     bool is_lerping = false;
 
-    void Set(float degrees) { *this = {degrees, degrees, 0.0F, is_lerping}; }
+    // The smoothing keeps its speed, which the next drag takes up.
+    void Set(float degrees) { angle = target = degrees; }
   };
 
   void OnLateFrame() override;
