@@ -1,10 +1,12 @@
 #include "engine/behaviour/behaviour_tree.hpp"
 #include "engine/camera/camera_brain.hpp"
+#include "engine/camera/group_composer.hpp"
 #include "engine/navigation/nav_agent.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/camera/camera_rotation_zone.hpp"
 #include "game/camera/combat_dual_camera.hpp"
+#include "game/camera/combat_dual_group.hpp"
 #include "game/camera/select_and_lock_target.hpp"
 #include "game/camera/third_person_orbit_cam.hpp"
 #include "game/combat/enemies/enemy_base.hpp"
@@ -148,6 +150,20 @@ TEST_F(TargetLockTest, CirclingKeepsBothInFrameAndHandsOverOnceForEachChangeOfSi
     const auto& camera = static_cast<CombatDualCamera&>(hub->GetCurrentVirtualCamera());
     EXPECT_EQ(camera.is_use_left_offset(), side < 0.0F);
   }
+}
+
+// The pair is measured from the player's feet to the target's head, and the camera from where it
+// stands, which on the first frame is where it was last used.
+TEST_F(TargetLockTest, ACombatCameraMeasuresThePairFromTheFeetAndItselfFromWhereItStands) {
+  CombatDualCamera& camera = *hub->combat_dual_cameras[0];
+  camera.transform().SetPosition(feet() + Vec3(300.0F, 0.0F, 0.0F));
+  hub->CameraLockTarget(*foe);
+  game().Step();
+  EXPECT_EQ(camera.combat_dual_group->player_position(), feet());
+  EXPECT_EQ(camera.object().Get<GroupComposer>().group_framing_size, camera.max_group_framing_size);
+  game().StepSeconds(1.0F);
+  EXPECT_EQ(camera.object().Get<GroupComposer>().group_framing_size, camera.min_group_framing_size);
+  EXPECT_TRUE(InFrame(player()) && InFrame(*foe));
 }
 
 TEST_F(TargetLockTest, AnAttackBringsACameraOnTheEnemysSideBackBehindThePlayer) {

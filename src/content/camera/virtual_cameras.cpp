@@ -37,8 +37,7 @@ CombatDualGroup& AddGroup(SelectAndLockTarget& hub, const DataNode& data) {
   auto& group = object.Add<CombatDualGroup>();
   const auto radius = data["member_radius"].As<float>();
   group.selfTargetGroup = &object.Add<TargetGroup>();
-  group.selfTargetGroup->members = {{&hub.player->fixed_head_pos->object(), 1.0F, radius},
-                                    {nullptr, 1.0F, radius}};
+  group.selfTargetGroup->members = {{&hub.player->object(), 1.0F, radius}, {nullptr, 1.0F, radius}};
 
   const auto marker = [&](const char* name, float side) {
     Object& place = object.AddChild(name);

@@ -29,11 +29,7 @@ void CombatDualCamera::StandOnSide(bool is_left) {
 void CombatDualCamera::OnLateFrame() {
   if (selectAndLockTarget->targeted_entity == nullptr) return;
   CombatDualGroup& group = *combat_dual_group;
-  // Before its first frame on show it still stands wherever it was last used.
-  const float own_distance =
-      cameraBrain->shown_camera() == selfVCamera
-          ? glm::distance(group.transform().position(), transform().position())
-          : glm::length(body_transposer_->follow_offset);
+  const float own_distance = glm::distance(group.transform().position(), transform().position());
   const Vec3 player_target_line = group.target_position() - group.player_position();
   const float ratio = own_distance > 0.0F ? glm::length(player_target_line) / own_distance : 0.0F;
 
