@@ -43,7 +43,9 @@ class SeeThroughTest : public SeeThroughProps, public WorldTest {
   Mesh mesh;
   Texture texture{{1, 1}, Texture::Format::kRgba};
   const std::vector<MaterialPtr> solid = {
-      std::make_shared<Material>(Material{.main_texture = &texture}), std::make_shared<Material>()};
+      std::make_shared<Material>(
+          Material{.shading = Shading::kFoliage, .main_texture = &texture, .double_sided = true}),
+      std::make_shared<Material>()};
   CameraTransparentObject* volume = nullptr;
 };
 
@@ -59,6 +61,10 @@ TEST_F(SeeThroughTest, PropsInTheWayGetTransparentCopiesUntilTheyLeave) {
 
   EXPECT_FALSE(simple.materials[0]->IsOpaque());
   EXPECT_EQ(simple.materials[0]->main_texture, &texture);
+  const Material& template_material = materialPool->material_pref;
+  EXPECT_EQ(simple.materials[0]->shading, template_material.shading)
+      << "the template's, but for its texture";
+  EXPECT_EQ(simple.materials[0]->double_sided, template_material.double_sided);
   EXPECT_EQ(simple.materials[1], solid[1]);
   EXPECT_FALSE(several.materials[1]->IsOpaque());
   for (const MeshRenderer* left : {&beyond, &unmarked, &untagged})

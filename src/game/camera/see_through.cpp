@@ -37,11 +37,7 @@ void SeeThroughProps::EnterTransparent(Collider& collider) {
 
   object_casted_dict_[marker->unique_key()] = {&collider, renderer, renderer->materials};
   for (MaterialPtr& material : renderer->materials) {
-    MaterialPtr copy = materialPool->GetNewTransparentMaterial(material->main_texture);
-    // Or leaves would jerk to a stop and lose their undersides.
-    copy->shading = material->shading;
-    copy->double_sided = material->double_sided;
-    material = std::move(copy);
+    material = materialPool->GetNewTransparentMaterial(material->main_texture);
     if (prop.layer() != layers::kMultiMaterialProp) break;
   }
 }
