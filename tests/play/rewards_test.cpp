@@ -1,6 +1,7 @@
 #include "game/hub/game_manager.hpp"
 #include "game/hud/popups.hpp"
 #include "game/player/player_exp_manager.hpp"
+#include "game/world/gold_chest.hpp"
 #include "play/spending_test.hpp"
 
 namespace isles {
@@ -53,6 +54,18 @@ TEST_F(RewardsTest, AChestOffersOnlyFromCloseByAndPaysOnceWhileItVanishes) {
   go(near);
   EXPECT_FALSE(CanPress("chest_yes"));
   EXPECT_EQ(Gold(), 1000);
+}
+
+// A voyage by the chart takes the player away from the chest with no step out of it.
+TEST_F(RewardsTest, AnOfferLeftBehindOnAVoyageIsWithdrawn) {
+  StartWith(0, kFreeRewards);
+  Approach("chest", 2);
+  ASSERT_TRUE(CanPress("chest_yes"));
+  Press("map");
+  Press("map_island_select", "Pirate Starter");
+  Press("map_travel");
+  EXPECT_FALSE(The<ChestPopup>().object().active());
+  EXPECT_EQ(Gold(), 0);
 }
 
 TEST_F(RewardsTest, NothingIsGrantedWithoutAnAdToShow) {
