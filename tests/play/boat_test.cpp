@@ -1,13 +1,15 @@
 #include "content/world/islands.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/camera/camera_placers.hpp"
 #include "engine/physics/physics.hpp"
 #include "game/boat/boat_controller.hpp"
 #include "game/boat/boat_spawner.hpp"
 #include "game/camera/rotate_head_pos.hpp"
+#include "game/entity/character_controller_script.hpp"
 #include "game/locomotion/basic_behaviour.hpp"
 #include "game/player/player_character.hpp"
 #include "game/world/island_detector.hpp"
-#include "play/spending_test.hpp"
+#include "play/bag_test.hpp"
 
 namespace isles {
 namespace {
@@ -17,7 +19,7 @@ constexpr int kSloop = 1;
 constexpr int kForwardFinger = 1;
 constexpr int kSteeringFinger = 2;
 
-class BoatTest : public SpendingTest {
+class BoatTest : public BagTest {
  protected:
   PlayerCharacter& player() { return The<PlayerCharacter>(); }
   const Island& island(int order) { return world().Get<Islands>().all.at(order); }
@@ -230,6 +232,20 @@ TEST_F(BoatTest, LeavingUnderWayEndsTheDriveTheSteeringAndTheCamerasHold) {
     Press("boat_in");
     ASSERT_TRUE(State().player.aboard);
   }
+}
+
+// The bag can be opened aboard, and a weapon equipped there replaces the one that is drawn.
+TEST_F(BoatTest, LeavingGivesTheRiderTheMovesOfTheWeaponThatItHoldsNow) {
+  StartOwning(0, {"sword_0001", "sword_0002"});
+  Press("weapon_2");
+  The<BoatSpawner>().SpawnBoat(kDinghy, island(0).Place("boat_spawn"));
+  Board(kDinghy);
+  Press("character");
+  Equip("sword_0002");
+  Press("close");
+  Press("boat_out");
+  EXPECT_EQ(State().player.weapon, std::nullopt);
+  EXPECT_EQ(player().animator->controller(), &player().animatorController->GetAnimatorController());
 }
 
 TEST_F(BoatTest, ATapOnTheHelmBoardsAndLeaves) {
