@@ -15,8 +15,6 @@ class SBOP_BossGrimbo_SkillFirst final : public ThrownPart {
  private:
   void PlayAnimation(bool isCrossfade) override;
   void UseSkill() override;
-  // The blade flies on through the linger even if it has not left the hand yet.
-  void MoreTimeDuring() override { Fly(); }
   void Hit(EntityBase& target, const Vec3& hit_pos, bool isEnterCollision) override;
 };
 
