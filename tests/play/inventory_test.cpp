@@ -47,7 +47,9 @@ TEST_F(InventoryScreen, ANewPlayerStartsWithFistsDrawnAndLaterStartsLeaveThemShe
   EXPECT_TRUE(CanPress("inventory_detail_equip", "卸下"));
   Press("close");
   Press("character");
-  EXPECT_FALSE(CanPress("inventory_detail_equip"));
+  // Closing took the panel away, but not the selection that the button is bound to.
+  EXPECT_FALSE(Shows("熟练等级：1"));
+  EXPECT_TRUE(CanPress("inventory_detail_equip", "卸下"));
 }
 
 TEST_F(InventoryScreen, TabsFilterSortAndSizeTheBag) {
@@ -100,8 +102,13 @@ TEST_F(InventoryScreen, AFruitIsEatenOnlyWhenConfirmedAndLeavesNoGapInOtherTabs)
   EXPECT_EQ(Events("popup_show").back()["name"].As<std::string>(), "fruit_confirm");
   Press("fruit_confirm_no");
   EXPECT_EQ(Contents().Fruit_slot_unique_id, "");
-
-  Eat(kRocket);
+  // Only the panel went: the button still offers the fruit, and asks again.
+  EXPECT_FALSE(Shows("火箭果实"));
+  Press("inventory_detail_equip", "装备");
+  EXPECT_TRUE(Shows("你想装备火箭果实?"));
+  Press("fruit_confirm_yes");
+  // Nothing is left to press for the tile that the fruit has left.
+  EXPECT_FALSE(CanPress("inventory_detail_equip"));
   EXPECT_EQ(bag().item_inventory->item_dictionary.size(), 7U);
   Press("inventory_tab_select", "格斗");
   EXPECT_THAT(ShownIds(), ElementsAre(kFists));
@@ -140,6 +147,8 @@ TEST_F(InventoryScreen, TheCellOfAnEatenFruitKeepsNothingOfIt) {
   Eat(kRocket);
   EXPECT_TRUE(bought.isEquipped);
   EXPECT_EQ(Contents().Fruit_slot_unique_id, kRocket);
+  // The cell went to the spares with the eaten tile in it: no button is left to unequip it by.
+  EXPECT_FALSE(CanPress("inventory_detail_equip"));
 }
 
 TEST_F(InventoryScreen, AccessoriesCountAtOnceAndAfterARestart) {

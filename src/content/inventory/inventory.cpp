@@ -219,7 +219,8 @@ PlayerInventoryScreen& BuildInventory(World& world, PlayerCharacter& player) {
   ui::RectTransform& information =
       ui::AddRect(body, "selection",
                   ui::Docked(ui::kBottomLeft, {kStageColumn.position.x, 0}, kInformationSize));
-  AddHint(information.object(), "inventory.hint", ui::At(ui::kBottom, {0, 110}, kHintSize));
+  // Above the action button, which may stay after the panel has gone.
+  AddHint(information.object(), "inventory.hint", ui::At(ui::kBottom, {0, 166}, kHintSize));
   AddInformation(information.object(), inventory);
   AddFruitConfirmation(*hud.popups, inventory, *preview.doll);
 

@@ -62,8 +62,11 @@ void AddInformation(Object& parent, Inventory& inventory) {
   information.cosmetic_detail_text->SetStyle(kLight).SetFontSize(kSmallText);
   information.cosmetic_detail = &information.cosmetic_detail_text->object();
 
-  inventory.action_button = AddButton(panel, "action", " ", "button_green",
+  // Beside the panel rather than in it: a selection shows and hides it on its own, so that it
+  // outlasts the panel while a fruit is being asked about.
+  inventory.action_button = AddButton(parent, "action", " ", "button_green",
                                       ui::At(ui::kBottomRight, {-98, 74}, {164, 104}));
+  inventory.action_button.object().SetActive(false);
   auto& action = inventory.action_button.object().Add<ItemUIInteractButton>();
   action.button_text = inventory.action_button.label;
   auto& channels = parent.world().Get<AnalyticsChannels>();

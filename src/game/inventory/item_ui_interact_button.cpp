@@ -90,6 +90,9 @@ void ItemUIInteractButton::ConfirmEquipFruit(ItemUIElement& tile, PlayerItemBagM
   if (fruit == nullptr) return;
   EquipWeapon(tile, bag, *fruit);
   SetUnEquipScreen(tile, bag);
+  // The fruit has left the bag: the tile now stands for nothing, or for the next purchase, and
+  // unequipping through it would empty the fruit slot for good.
+  object().SetActive(false);
 }
 
 void ItemUIInteractButton::UnEquipClick(ItemUIElement& tile, PlayerItemBagManager& bag) {
