@@ -73,6 +73,26 @@ TEST_F(InventoryScreen, TabsFilterSortAndSizeTheBag) {
   EXPECT_FLOAT_EQ(ScrollHeight(), 33);
 }
 
+TEST_F(InventoryScreen, ABlankTileTakesTheSelectionAndClearsTheWeaponPreview) {
+  StartOwning(0, {kFists, kCutlass});
+  // Enough mastery for the cutlass to lend the sword stat a point.
+  auto player = PlayerDataManager::ReadData<PlayerData>();
+  player.weaponsMastery_level.at(1) = 4;
+  PlayerDataManager::SaveData(player, Contents(), {}, {true, true});
+  StartGame();
+  Press("character");
+  EXPECT_FALSE(Shows("(+"));
+  TouchTile(kCutlass);
+  EXPECT_TRUE(Shows("(+"));
+
+  const auto& tiles = bag().item_inventory->item_dictionary;
+  const auto blank = std::ranges::find(tiles, ItemType::Empty, &ItemUIElement::type);
+  ASSERT_NE(blank, tiles.end());
+  Touch((*blank)->object());
+  EXPECT_TRUE((*blank)->selected->active());
+  EXPECT_FALSE(Shows("(+"));
+}
+
 TEST_F(InventoryScreen, AWeaponReplacesTheOneInItsSlotAndOnTheHotbar) {
   StartOwning(0, {kCutlass, kKatanas});
   Press("weapon_2");
@@ -126,9 +146,14 @@ TEST_F(InventoryScreen, EatingAFruitWhileSwimmingMakesTheSeaHurtAtOnce) {
   ASSERT_TRUE(State().player.in_water);
   EXPECT_EQ(State().player.hp, 100);
   Press("character");
+  const ItemUIElement* fruit = *std::ranges::find_if(
+      bag().item_inventory->item_dictionary,
+      [](const ItemUIElement* tile) { return tile->Item_SO->unique_item_id == kSpin; });
   Eat(kSpin);
   game().StepSeconds(3.0F);
   EXPECT_LT(State().player.hp, 100);
+  // The blank tile left in its place is still the selected one.
+  EXPECT_TRUE(fruit->selected->active());
 }
 
 TEST_F(InventoryScreen, TheCellOfAnEatenFruitKeepsNothingOfIt) {

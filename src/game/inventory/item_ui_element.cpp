@@ -45,7 +45,8 @@ void ItemUIElement::EmptySlot() {
   SetEquipped(false);
   item_detail->HideLevelMastery();
   HideItemImage();
-  Background->SetEnabled(false);
+  // Unseen, but still there to be pressed: a blank tile takes the selection like any other.
+  Background->color.a = 0.0F;
   type = ItemType::Empty;
   Item_SO = playerInventoryScreen->EmptyObject;
   weaponObjectPart = nullptr;
@@ -121,7 +122,7 @@ void ItemUIElement::SetSlotRarityAndMastery(bool isHideMastery) {
   }
   const Rarity rarity = IsSlotEmpty() ? Rarity::Common : Item_SO->item_rarity;
   if (!IsInventoryItem() || rarity == Rarity::Empty) return;
-  Background->SetEnabled(true);
+  Background->color.a = 1.0F;
   Background->sprite = screen == UIScreen::ItemInventory
                            ? DontDestroyGameManager::instance->ArtOf(rarity)->frame
                            : playerInventoryScreen->equip_frames.at(rarity);

@@ -150,7 +150,6 @@ bool PlayerItemBagManager::AddItemToWeaponInventory(ItemUIElement& tile) {
 }
 
 void PlayerItemBagManager::ConsumeFruit(ItemUIElement& tile) {
-  tile.selected->SetActive(false);
   item_inventory->Forget(tile);
   if (std::ssize(item_inventory->item_dictionary) >= UIItemSlots::max_bag_start_slot) {
     Recycle(tile.cell());
