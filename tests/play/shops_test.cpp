@@ -195,5 +195,19 @@ TEST_F(ShopsTest, AnItemOnSaleTwiceIsRefusedAtLoad) {
               testing::ThrowsMessage<LoadError>(HasSubstr("item_shop.fruits[0]")));
 }
 
+TEST_F(ShopsTest, ABundleMayShowOneOfTheCosmeticsThatItGrants) {
+  options.assets = folder.path() / "assets";
+  std::filesystem::copy(Assets().PathOf(""), options.assets,
+                        std::filesystem::copy_options::recursive);
+  const DataNode own_face = DataNode::Parse(
+      R"({"gem_shop": [{"face": "body_torvek", "grants": ["body_torvek", "hair_torvek"]}]})",
+      "own_face");
+  folder.Write("assets/data/shops.json",
+               Assets().Data("data/shops.json").MergedWith(own_face).ToJson());
+  StartGame();
+  EXPECT_THAT(The<GemShopManager>().all_sub_items_dict,
+              testing::Contains(testing::Key("body_torvek")));
+}
+
 }  // namespace
 }  // namespace isles

@@ -42,7 +42,7 @@ void AddBundle(ShopContext& context, GemShopManager& shop, const DataNode& data)
   auto& bundle = AddGroup(cell, data["face"].As<std::string>()).Add<GemShopItem>();
   Object& card = bundle.object();
   bundle.gemShopManager = &shop;
-  bundle.Item_SO = &context.stock.Take<ItemCosmetic>(data["face"]);
+  bundle.Item_SO = &context.stock.Show<ItemCosmetic>(data["face"]);
   bundle.background_rarity = &AddPanel(card, "card_common", ui::Stretched(-4, -6, -4, -8));
   bundle.item_icon = &AddPicture(card, "icon_hat", ui::At(ui::kTop, {0, -132}, Vec2(176)));
   bundle.item_name =

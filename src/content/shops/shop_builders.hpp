@@ -26,6 +26,11 @@ class Stock {
     if (!taken_.insert(id.As<std::string>()).second) id.Fail("this item is on sale already");
     return catalogue_.NamedBy<Kind>(id);
   }
+  // What only shows on the counter, and is not itself sold: it may be on sale as well.
+  template <typename Kind>
+  const Kind& Show(const DataNode& id) const {
+    return catalogue_.NamedBy<Kind>(id);
+  }
 
  private:
   const ItemCatalogue& catalogue_;

@@ -153,7 +153,6 @@ void GemShopManager::ShowTab(int tab_index) {
     if (listed) ++shown;
   }
   list.ResizeContentRect((shown + one_line_item - 1) / one_line_item);
-  list.ScrollToTop();
   StartRoutine(list.Regroup());
 }
 
