@@ -226,9 +226,24 @@ TEST_F(QuestTest, AnOptionMayLeadToAPageOnWhichTheQuestIsTaken) {
   EXPECT_TRUE(State().quest);
 }
 
-TEST_F(QuestTest, TheMarkerKeepsToTheScreenAndCountsDownToTheGiverForThePlayersLevel) {
+TEST_F(QuestTest, TheSuggestionIsTheOneThatThePanelMadeWhenItLastExpanded) {
   Press("quest_extend_arrow");
+  SetLevel(Giver(1).npc_lvl_min);
+  Press("quest_detail_scroll_open");
+  EXPECT_TRUE(Shows(fmt::format("找到\"{}\" 于\"Pirate Starter\"", Giver(0).npc_name)));
+  Press("quest_suggest_move");
+  game().PlacePlayer(Giver(0).transform().position() + Vec3(0, 1, -7));
+  game().Step(3);
+  EXPECT_FALSE(MarkerShown()) << "arrived at the first giver";
+
+  // The move button collapsed the panel; expanding it again suggests afresh.
+  Press("quest_extend_arrow");
+  EXPECT_TRUE(Shows("\"Jungle\""));
+}
+
+TEST_F(QuestTest, TheMarkerKeepsToTheScreenAndCountsDownToTheGiverForThePlayersLevel) {
   SetLevel(Giver(2).npc_lvl_min - 1);
+  Press("quest_extend_arrow");
   Press("quest_detail_scroll_open");
   EXPECT_TRUE(Shows(fmt::format("找到\"{}\" 于\"Jungle\"", Giver(1).npc_name)));
   Press("quest_suggest_move");

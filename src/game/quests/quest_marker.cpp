@@ -37,7 +37,7 @@ void PlayerQuestManager::MoveButtonPress() {
     return;
   }
   const UI_Quest& panel = *quest_tracker->ui_quest;
-  current_target_locat_ = all_locations->GetNPCLocation(panel.GetRecommendNPC().npc_name);
+  current_target_locat_ = all_locations->GetNPCLocation(panel.RecommendedNPC().npc_name);
   panel.collapseMission->CollapsePress();
 }
 

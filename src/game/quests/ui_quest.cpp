@@ -28,14 +28,17 @@ void UI_Quest::OpenScrollPressed() const {
   if (!tracking) Suggest(GetRecommendNPC());
 }
 
+const QuestNPC& UI_Quest::RecommendedNPC() const {
+  if (current_recommend_npc_ == nullptr) Suggest(GetRecommendNPC());
+  return *current_recommend_npc_;
+}
+
 void UI_Quest::OpenMaxScroll() const {
   if (questTracker->isTrackingQuest()) {
     popupQuest->ScrollOpen();
     return;
   }
-  // The player may have outgrown an island since the panel was expanded.
-  const QuestNPC& giver = GetRecommendNPC();
-  Suggest(giver);
+  const QuestNPC& giver = RecommendedNPC();
   popupQuestSuggest->ScrollOpen(
       giver.small_npc_icon, fmt::format("找到\"{}\" 于{}", giver.npc_name, suggest->text->text()));
 }
@@ -45,6 +48,7 @@ void UI_Quest::ClosePopup() const { questTracker->ClosePopupQuest2(); }
 void UI_Quest::AbandonButtonClick() const { questTracker->AbandonCurrentQuest(); }
 
 void UI_Quest::Suggest(const QuestNPC& giver) const {
+  current_recommend_npc_ = &giver;
   suggest->text->SetText(fmt::format("\"{}\"", QuestNPC::ConvertEnumToString(giver.quest_locat)));
   suggest->UpdateTextSize();
 }

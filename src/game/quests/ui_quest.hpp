@@ -43,6 +43,9 @@ class UI_Quest final : public Component {
 
   // The last whose least level the player has reached, or else the first.
   const QuestNPC& GetRecommendNPC() const;
+  // The one that the panel suggested when it last expanded without a quest. Until it has, the
+  // giver for the player's level is suggested now.
+  const QuestNPC& RecommendedNPC() const;
 
   // The panel is expanding.
   void OpenScrollPressed() const;
@@ -52,6 +55,8 @@ class UI_Quest final : public Component {
 
  private:
   void Suggest(const QuestNPC& giver) const;
+
+  mutable const QuestNPC* current_recommend_npc_ = nullptr;
 };
 
 }  // namespace isles
