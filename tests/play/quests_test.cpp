@@ -263,7 +263,10 @@ TEST_F(QuestTest, TheMarkerKeepsToTheScreenAndCountsDownToTheGiverForThePlayersL
   look_from({90, 10, -20});
   game().StepSeconds(1.0F);
   EXPECT_NEAR(MarkerArea().min.x, 0.0F, 1.0F);
+  // Arriving while a screen is up: the marker that the backdrop hid does not come back.
+  Press("setting");
   look_from({0, 1, -7});
+  Press("close");
   EXPECT_FALSE(MarkerShown());
 }
 
