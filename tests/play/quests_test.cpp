@@ -6,6 +6,7 @@
 #include "game/hub/game_manager.hpp"
 #include "game/hud/black_image_click.hpp"
 #include "game/player/player_character.hpp"
+#include "game/quests/collapse_mission.hpp"
 #include "game/quests/main_mission_dialogue.hpp"
 #include "game/quests/quest.hpp"
 #include "game/quests/quest_marker.hpp"
@@ -287,6 +288,22 @@ TEST_F(QuestTest, ThePanelIgnoresAPressWhileItSlidesButNeverMissesAChangeOfQuest
   }
   Press("quest_extend_arrow");
   EXPECT_FALSE(Shows("Swabbies"));
+}
+
+TEST_F(QuestTest, AChangeOfQuestLetsTheReplayOfTheOneBeforeIt) {
+  const CollapseMission& panel = The<CollapseMission>();
+  Press("quest_extend_arrow");
+  game().StepSeconds(kReplaySeconds);
+  The<QuestTracker>().SetQuestToPlayer(Offer(0, 0));
+  // Slid out, and about to slide in again.
+  game().StepSeconds(0.4F);
+  ASSERT_FALSE(panel.Quest_1->active());
+  The<QuestTracker>().AbandonCurrentQuest();
+  game().StepSeconds(0.1F);
+  EXPECT_TRUE(panel.Quest_1->active());
+  game().StepSeconds(kReplaySeconds);
+  EXPECT_TRUE(panel.Quest_1->active());
+  EXPECT_TRUE(Shows("\"Pirate Starter\""));
 }
 
 TEST_F(QuestTest, FinishingAQuestClosesItsScrollAndLeavesAnotherScreenItsBackdrop) {

@@ -41,7 +41,6 @@ void CollapseMission::CollapsePress() {
 
 void CollapseMission::ReCollapseMission() {
   is_doing_animation_ = true;
-  StopAllRoutines();
   Collapse([this] { StartRoutine(ExpandSoon()); });
 }
 
@@ -75,8 +74,6 @@ void CollapseMission::Slide(float end_x, float middle_x, float button_x,
   const auto slide = [](Object& piece, float x) {
     return tween::LocalX(piece, x, kSlideSeconds).SetEase(Ease::kInQuart);
   };
-  // A slide that a replay cuts short must not report its end in the middle of that replay.
-  slide_.Kill();
   slide_.Add(slide(*end, end_x).OnComplete(std::move(then)));
   slide_.Add(slide(*middle, middle_x));
   slide_.Add(slide(*collapse_btn, button_x));
