@@ -68,13 +68,19 @@ TEST_F(HudTest, TheMenuTabAlwaysEndsInTheFormLastAskedFor) {
   EXPECT_FALSE(CanPress("map"));
   tab.isTutorialing = false;
 
-  // A change of mind at any moment of a slide.
-  for (int frames = 0; frames < 16; ++frames) {
-    tab.Maximum();
-    game().Step(frames);
-    tab.Minimize();
+  // A change of mind at any moment of a slide, from either form, even in the frame it began.
+  for (const bool small : {true, false}) {
+    for (int frames = 0; frames < 16; ++frames) {
+      SCOPED_TRACE(testing::Message() << "small " << small << ", frames " << frames);
+      small ? tab.Maximum() : tab.Minimize();
+      game().Step(frames);
+      small ? tab.Minimize() : tab.Maximum();
+      game().StepSeconds(0.6F);
+      ASSERT_EQ(CanPress("map"), !small);
+      ASSERT_TRUE(CanPress("character"));
+    }
+    small ? tab.Maximum() : tab.Minimize();
     game().StepSeconds(0.6F);
-    ASSERT_TRUE(CanPress("character") && !CanPress("map")) << frames;
   }
   Press("collapse");
   EXPECT_EQ(tab.maximumTab->screen_position(), rest);

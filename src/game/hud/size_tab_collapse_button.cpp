@@ -60,7 +60,8 @@ void SizeTabCollapseButton::Slide() {
   const auto rest = [this, to_small = is_minimize_] {
     if (!to_small) max_collapseButton_Image->sprite = in_button;
     is_doing_animation_ = false;
-    // Combat may begin or end during a slide; two slides at once would hide both forms.
+    // Combat may begin or end during a slide, even in the frame that it began: two slides at once
+    // could leave the tab in the form that it was not last asked for.
     if (is_minimize_ != to_small) Slide();
   };
   tween::LocalX(leaving.tab->object(), leaving.tab->width(), leaving.seconds)
