@@ -1,8 +1,11 @@
 #include <algorithm>
 
+#include "content/world/islands.hpp"
 #include "engine/animation/animator.hpp"
 #include "game/audio/land_type.hpp"
 #include "game/audio/music.hpp"
+#include "game/boat/boat_controller.hpp"
+#include "game/boat/boat_spawner.hpp"
 #include "game/locomotion/basic_behaviour.hpp"
 #include "game/locomotion/move_behaviour.hpp"
 #include "game/world/all_locations.hpp"
@@ -117,6 +120,40 @@ TEST_F(LocomotionTest, TurningTowardNoDirectionKeepsTheFacing) {
     game().Step(2);
     EXPECT_NEAR(player().transform().yaw(), 90.0F, 0.01F);
   }
+}
+
+TEST_F(LocomotionTest, AJumpThatIsUsedUpDoesNotLeaveTheBoat) {
+  const Island& beach = world().Get<Islands>().all.at(0);
+  The<BoatSpawner>().SpawnBoat(0, beach.Place("boat_spawn"));
+  const BoatController& boat = *The<BoatSpawner>().boats.at(0).boat;
+  game().PlacePlayer(boat.transform().TransformPoint({0.0F, -0.9F, 5.0F}));
+  game().StepSeconds(0.5F);
+  ASSERT_TRUE(player().InWater);
+  // From the water there is one jump; the player boards at the top of it.
+  ASSERT_TRUE(fingers().Tap("jump"));
+  game().Step(10);
+  Press("boat_in");
+  ASSERT_TRUE(State().player.aboard);
+  ASSERT_TRUE(fingers().Tap("jump"));
+  game().Step(3);
+  EXPECT_TRUE(State().player.aboard);
+
+  Press("boat_out");
+  EXPECT_FALSE(State().player.aboard);
+}
+
+TEST_F(LocomotionTest, TheDeadDoNotJump) {
+  const float ground = feet().y;
+  player().ChangeCurrentHP(&player(), -1000);
+  game().Step(3);
+  ASSERT_TRUE(fingers().Tap("jump"));
+  float top = feet().y;
+  for (int frame = 0; frame < 150; ++frame) {
+    game().Step();
+    top = std::max(top, feet().y);
+  }
+  EXPECT_LT(top - ground, 0.3F);
+  EXPECT_FALSE(player().basicBehavior->GetTempLockStatus());
 }
 
 }  // namespace

@@ -21,12 +21,13 @@ constexpr float kWallNormalY = 0.1F;
 }  // namespace
 
 void MoveBehaviour::Jump() {
-  if (!IsCanMove || source_entity->IsStunt) return;
+  // The dead do not jump: the leap would play over the fall and lift them when they are revived.
+  if (!IsCanMove) return;
+  if (source_entity->IsStunt || jump_count_ > max_jump_count_) return;
   if (playerCharacter_->mouting_entity != nullptr) {
     playerCharacter_->mouting_entity->UnmountObject(*playerCharacter_);
     return;
   }
-  if (jump_count_ > max_jump_count_) return;
   max_jump_count_ = source_entity->InWater ? 0 : 1;
 
   const SkillBaseObjectPart* playing = source_entity->Entity_SBOP_Playing;
