@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "engine/ui/controls.hpp"
+#include "engine/ui/text.hpp"
 #include "game/entity/bars.hpp"
 #include "game/items/item_accessory_value_affect.hpp"
 #include "game/locomotion/move_behaviour.hpp"
@@ -81,6 +82,26 @@ TEST_F(EntityTest, TheWalletClampsButReportsWhatWasAsked) {
   EXPECT_EQ(wallet().PlayerCurrentGold(), 0);
   EXPECT_EQ(Events("currency_lose").at(0)["amount"].As<int>(), 500);
   EXPECT_EQ(Events("currency_lose").at(0)["reason"].As<std::string>(), "travel");
+
+  // A loss takes from a balance written above the cap, which only a gain is held to.
+  wallet().RewriteCurrentGold(1'000'000'100);
+  wallet().AddPlayerGold(-100, GoldChangeReason::travel);
+  EXPECT_EQ(wallet().PlayerCurrentGold(), 1'000'000'000);
+}
+
+TEST_F(EntityTest, TheGoldAboveTheBackdropFollowsOnlyWhileItIsShown) {
+  UI_Gold_Popup& popup = *wallet().ui_gold_popup;
+  ASSERT_FALSE(popup.object().active());
+  wallet().RewriteCurrentGold(100);
+  EXPECT_EQ(popup.gold_text->text(), "100");
+  wallet().AddPlayerGold(50, GoldChangeReason::kill_enemy);
+  EXPECT_EQ(popup.gold_text->text(), "100");
+  for (Object* shown = &popup.object(); !popup.object().active(); shown = shown->parent()) {
+    shown->SetActive(true);
+  }
+  EXPECT_EQ(popup.gold_text->text(), "150");
+  wallet().AddPlayerGold(-1, GoldChangeReason::travel);
+  EXPECT_EQ(popup.gold_text->text(), "149");
 }
 
 TEST_F(EntityTest, CombatEndsInRealTimeAndThenEveryoneHeals) {

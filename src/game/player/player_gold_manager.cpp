@@ -33,7 +33,11 @@ void PlayerGoldManager::AddPlayerGold(int gold, GoldChangeReason reason) {
   } else {
     event_gain->Raise({amount, currency, why});
   }
-  RewriteCurrentGold(std::clamp(SaturatingAdd(current_gold_, gold), 0, max_gold));
+  const int sum = SaturatingAdd(current_gold_, gold);
+  current_gold_ = gold < 0 ? std::max(sum, 0) : std::min(sum, max_gold);
+  ui_gold->gold_text->SetText(GlobalVariables::FormatNumberWithCommas(current_gold_));
+  // A hidden popup copies the label when it is shown.
+  if (ui_gold_popup != nullptr && ui_gold_popup->object().active()) ui_gold_popup->CopyHudLabel();
 }
 
 bool PlayerGoldManager::ComparePlayerGold(int gold_to_compare) const {
@@ -43,8 +47,9 @@ bool PlayerGoldManager::ComparePlayerGold(int gold_to_compare) const {
 
 void PlayerGoldManager::RewriteCurrentGold(int new_number) {
   current_gold_ = new_number;
-  ui_gold->gold_text->SetText(GlobalVariables::FormatNumberWithCommas(new_number));
-  if (ui_gold_popup != nullptr) ui_gold_popup->CopyHudLabel();
+  const std::string label = GlobalVariables::FormatNumberWithCommas(new_number);
+  ui_gold->gold_text->SetText(label);
+  if (ui_gold_popup != nullptr) ui_gold_popup->gold_text->SetText(label);
 }
 
 }  // namespace isles
