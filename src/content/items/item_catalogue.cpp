@@ -20,8 +20,9 @@ Enum ReadEnum(const DataNode& data, const std::vector<std::string_view>& names, 
   return static_cast<Enum>(static_cast<int>(data.IndexIn(names)) + first);
 }
 
-int ReadPrice(const DataNode& data) {
-  return data.exists() ? data.Within(0, std::numeric_limits<int>::max()) : 0;
+// An item that the data gives no price keeps the one that it was made with.
+int ReadPrice(const DataNode& data, int made_with) {
+  return data.exists() ? data.Within(0, std::numeric_limits<int>::max()) : made_with;
 }
 
 void ReadLook(const DataNode& data, ItemCosmetic& item) {
@@ -101,8 +102,8 @@ void ItemCatalogue::Register(ItemBase_SO& item, const std::string& id, const Dat
   item.ui_icon = &World::Current().Get<ui::Sprites>().NamedBy(data["icon"]);
   item.item_rarity =
       ReadEnum<Rarity>(data["rarity"], {"Common", "Uncommon", "Rare", "Legendary"}, 1);
-  item.price = ReadPrice(data["price"]);
-  item.ads_price = ReadPrice(data["ads_price"]);
+  item.price = ReadPrice(data["price"], item.price);
+  item.ads_price = ReadPrice(data["ads_price"], item.ads_price);
 }
 
 void ItemCatalogue::AddAccessory(const std::string& id, const DataNode& data) {
