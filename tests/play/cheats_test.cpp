@@ -38,6 +38,8 @@ TEST_F(CheatTest, SetsWhatIsTypedAndIgnoresWhatIsNoNumber) {
   EXPECT_EQ(State().player.level, 7);
   EXPECT_TRUE(CreativeBuild::instance->isNoMana);
   EXPECT_THAT(Events("currency_gain"), testing::IsEmpty());
+  for (const char* text : {" +600\t", "+-5", "++5", "- 5"}) Set("gold", text);
+  EXPECT_EQ(State().player.gold, 600);
 }
 
 TEST_F(CheatTest, NoNumberSpoilsTheSave) {

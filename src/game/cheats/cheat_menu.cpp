@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include "engine/ui/text_input.hpp"
 #include "game/cheats/creative_build.hpp"
@@ -16,12 +17,22 @@
 namespace isles {
 namespace {
 
+// A whole number in decimals, with a sign if need be, and blanks around it.
 std::optional<int> Typed(const ui::TextInput& input, int min,
                          int max = std::numeric_limits<int>::max()) {
-  const char* const end = input.text().data() + input.text().size();
+  constexpr std::string_view kBlanks = " \t\n\v\f\r";
+  std::string_view text = input.text();
+  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+  text.remove_suffix(text.size() - (text.find_last_not_of(kBlanks) + 1));
+  if (text.starts_with('+')) {
+    text.remove_prefix(1);
+    if (text.starts_with('-')) return std::nullopt;
+  }
   int value = 0;
-  const auto [parsed_to, error] = std::from_chars(input.text().data(), end, value);
-  if (error != std::errc() || parsed_to != end) return std::nullopt;
+  const auto [parsed_to, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || parsed_to != text.data() + text.size()) {
+    return std::nullopt;
+  }
   return std::clamp(value, min, max);
 }
 
