@@ -1,5 +1,6 @@
 #include "game/globals/global_variables.hpp"
 
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -33,6 +34,9 @@ TEST_F(GlobalVariablesTest, RewardsIncludeBothEnds) {
 TEST_F(GlobalVariablesTest, AnglesWrap) {
   EXPECT_EQ(GlobalVariables::NormalizeAngle(-30.0F), 330.0F);
   EXPECT_EQ(GlobalVariables::NormalizeAngle(720.0F), 0.0F);
+  EXPECT_EQ(GlobalVariables::NormalizeAngle(1e10F), 280.0F);
+  EXPECT_EQ(GlobalVariables::NormalizeAngle(-1e-6F), 0.0F);
+  EXPECT_TRUE(std::isnan(GlobalVariables::NormalizeAngle(std::nanf(""))));
   EXPECT_TRUE(GlobalVariables::CheckIsLeft(350.0F, 10.0F));
   EXPECT_FALSE(GlobalVariables::CheckIsLeft(90.0F, 0.0F));
   EXPECT_FALSE(GlobalVariables::CheckIsLeft(40.0F, 40.0F));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -55,8 +56,13 @@ struct GlobalVariables {
   }
   // 1234567 gives "1.234.567".
   static std::string FormatNumberWithCommas(int number);
-  // Into [0, 360).
-  static float NormalizeAngle(float angle) { return Repeat(angle, 360.0F); }
+  // Into [0, 360): the remainder, exact for any size, and a turn more when it is negative. A
+  // remainder so small below 0 that it rounds up to a whole turn is 0; no angle stays no angle.
+  static float NormalizeAngle(float angle) {
+    const float remainder = std::fmod(angle, 360.0F);
+    const float turned = remainder < 0.0F ? remainder + 360.0F : remainder;
+    return turned == 360.0F ? 0.0F : turned;
+  }
   // Whether the short way from `angle1` to `angle2` is the positive one.
   static bool CheckIsLeft(float angle1, float angle2);
   // Whether a complete path leads there.
