@@ -84,6 +84,38 @@ TEST_F(Framework, ViewsAreAnnouncedAfterTheirAnimationsAndAHideCanBeOvertaken) {
   EXPECT_THAT(heard, ElementsAre("+shop", "+shop", "onHide", "-shop"));
 }
 
+TEST_F(Framework, AViewHiddenOrShownTwiceIsAnnouncedOnceWhenTheSecondHasFinished) {
+  auto& view = AddPatch(canvas, {0, 0}).Add<UIView>();
+  view.viewName = "map";
+  view.onHide.Add([&] { heard.emplace_back("onHide"); });
+  AddScale(view, State::Show, 1.0F);
+  AddScale(view, State::Hide, 0.0F);
+  UIManager& manager = UIManager::Instance();
+  manager.views = {&view};
+  manager.eventViewVisible = &visible;
+  manager.eventViewHidden = &hidden;
+  Record(visible, "+");
+  Record(hidden, "-");
+
+  manager.ShowView("map");
+  RunSeconds(0.1F);
+  manager.ShowView("map");
+  RunSeconds(0.2F);
+  EXPECT_THAT(heard, ElementsAre());
+  RunSeconds(0.2F);
+  EXPECT_THAT(heard, ElementsAre("+map"));
+
+  manager.HideView("map");
+  RunSeconds(0.1F);
+  manager.HideView("map");
+  RunSeconds(0.2F);
+  EXPECT_TRUE(view.object().active());
+  EXPECT_THAT(heard, ElementsAre("+map"));
+  RunSeconds(0.2F);
+  EXPECT_FALSE(view.object().active());
+  EXPECT_THAT(heard, ElementsAre("+map", "onHide", "-map"));
+}
+
 TEST_F(Framework, AButtonCutsOffItsStatesAndLocksOutSpamEvenWhenHiddenMeanwhile) {
   auto& button = AddPatch(canvas, {0, 0}).Add<UIBtn>();
   AddScale(button, State::Normal, 1.0F);

@@ -6,14 +6,18 @@
 
 namespace isles::tavrin {
 
-Routine UIAnimationController::StateRoutine(UIAnimationStateType state) {
+Routine UIAnimationController::StateRoutine(UIAnimationStateType state, bool* finished) {
   seq_.Kill();
   state_ = state;
+  const int play = ++plays_;
   for (UIAnimation* animation : animations_) {
     if (animation->stateType == state) seq_.Add(animation->GetTween());
   }
   const TweenGroup playing = seq_;
   while (playing.running()) co_await NextFrame();
+  const bool to_the_end = plays_ == play;
+  if (to_the_end) finished_play_ = play;
+  if (finished != nullptr) *finished = to_the_end;
 }
 
 void UIAnimationController::StateImmediately(UIAnimationStateType state) {

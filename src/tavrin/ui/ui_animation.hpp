@@ -17,11 +17,15 @@ enum class UIAnimationValueType { CurrentValue, CustomValue };
 // state together.
 class UIAnimationController : public Component {
  public:
-  // Cuts off the state that is playing, and ends when this one has finished or is cut off in turn.
-  Routine StateRoutine(UIAnimationStateType state);
+  // Cuts off the state that is playing, and ends when this one has finished or is cut off in turn;
+  // `finished`, if given, then tells which.
+  Routine StateRoutine(UIAnimationStateType state, bool* finished = nullptr);
   void StateImmediately(UIAnimationStateType state);
   // The state that was last played.
   UIAnimationStateType state() const { return state_; }
+  // How many states have begun to play, and the number of the last that played to its end.
+  int plays() const { return plays_; }
+  int finished_play() const { return finished_play_; }
 
   void RegisterAnimation(UIAnimation& anim);
   void UnregisterAnimation(UIAnimation& anim);
@@ -33,6 +37,8 @@ class UIAnimationController : public Component {
   std::vector<UIAnimation*> animations_;
   TweenGroup seq_;
   UIAnimationStateType state_ = UIAnimationStateType::Normal;
+  int plays_ = 0;
+  int finished_play_ = 0;
 };
 
 // What one object does when `controller` enters a state.

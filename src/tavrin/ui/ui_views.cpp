@@ -11,8 +11,10 @@ Routine UIContainer::ShowRoutine() {
 Routine UIContainer::HideRoutine() {
   // The routine runs on another object, which may outlive this one.
   const Ref<UIContainer> self = this;
-  co_await StateRoutine(UIAnimationStateType::Hide);
-  if (!self || state() != UIAnimationStateType::Hide) co_return;
+  bool finished = false;
+  co_await StateRoutine(UIAnimationStateType::Hide, &finished);
+  // Cut off, by a show or by another hide, it never completes.
+  if (!self || !finished) co_return;
   onHide.Invoke();
   object().SetActive(false);
 }
@@ -34,10 +36,14 @@ void UIManager::HideView(std::string_view viewName) {
 
 Routine UIManager::Switch(Ref<UIView> view, UIAnimationStateType state) {
   const bool shows = state == UIAnimationStateType::Show;
+  // The view's routine plays the next state; it is announced only if that one is not cut off.
+  const int play = view->plays() + 1;
   Routine change = shows ? view->ShowRoutine() : view->HideRoutine();
   co_await std::move(change);
   auto* channel = shows ? eventViewVisible : eventViewHidden;
-  if (channel != nullptr && view && view->state() == state) channel->Raise(view->viewName);
+  if (channel != nullptr && view && view->finished_play() == play && view->plays() == play) {
+    channel->Raise(view->viewName);
+  }
 }
 
 }  // namespace isles::tavrin
