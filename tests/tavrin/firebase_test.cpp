@@ -82,6 +82,13 @@ TEST_F(FirebaseTest, FetchedValuesApplyAtTheNextStart) {
   EXPECT_EQ(ValuesAfterALaunch(), "false 2 9 yo");
 }
 
+TEST_F(FirebaseTest, AFractionIsReadInFullAndThenNarrowed) {
+  folder.Write("remote_config.json", R"({"speed": 1e-50})");
+  ValuesAfterALaunch();
+  EXPECT_EQ(ValuesAfterALaunch(), "true 0 3 ahoy");
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
 TEST_F(FirebaseTest, WhatDoesNotConvertOrParseLeavesTheVariablesAlone) {
   folder.Write("remote_config.json", R"({"flag": "maybe", "speed": 1e60, "lives": 2.5})");
   ValuesAfterALaunch();

@@ -34,6 +34,15 @@ std::optional<Number> ConvertValue(const std::string& text) {
   return number;
 }
 
+// Read as a double, then narrowed: so a value too small for a float is 0. One too large for a float
+// would be infinite, and is refused as a value beyond any double is, as an int beyond 32 bits is.
+template <>
+std::optional<float> ConvertValue(const std::string& text) {
+  const std::optional<double> number = ConvertValue<double>(text);
+  if (!number || !std::isfinite(static_cast<float>(*number))) return std::nullopt;
+  return static_cast<float>(*number);
+}
+
 template <>
 std::optional<bool> ConvertValue(const std::string& text) {
   std::string word = text;
