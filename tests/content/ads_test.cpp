@@ -144,6 +144,16 @@ TEST_P(AdsTest, FailedLoadsBackOffUntilOneSucceeds) {
   EXPECT_EQ(loads[7].result.type, AdResultType::Success);
 }
 
+TEST_P(AdsTest, AFormatThatHasGivenUpLoadingStillReportsItsLastFailure) {
+  Launch(R"({"fill": false})");
+  ads().interstitial->maxRetry = 1;
+  RunSeconds(30.0F);
+  const std::vector<Report> loads = Of("inter", loads_);
+  ASSERT_EQ(loads.size(), 2U);
+  EXPECT_EQ(loads[1].result.type, AdResultType::Failed);
+  EXPECT_EQ(std::floor(loads[1].time - loads[0].time), 2);
+}
+
 TEST_P(AdsTest, AShownAdCoversTheGameHidesTheBannerPaysAndBlocksTheOthers) {
   Launch();
   conditions().revenue = 0.0015;
@@ -295,6 +305,10 @@ TEST_F(AdLayerTest, AdmobBannersAskForTheirEdgeAndRefusePlacesThatTheyCannotTake
   EXPECT_THROW(ads().collapsibleBanner->Load(), std::out_of_range);
   ads().banner->position = BannerPosition::CenterLeft;
   EXPECT_THROW(ads().banner->Load(), std::out_of_range);
+  // The refused place leaves the banner free to load again.
+  ads().banner->position = BannerPosition::BottomCenter;
+  ads().banner->Load();
+  EXPECT_EQ(requests.size(), 3U);
 }
 
 }  // namespace

@@ -92,7 +92,8 @@ void AdmobFullscreenAd<Format, Kind>::OnLoaded(std::shared_ptr<services::AdmobFu
 
 template <typename Format, AdmobAdKind Kind>
 void AdmobFullscreenAd<Format, Kind>::OnLoadFailed(const std::optional<AdmobError>& error) {
-  if (!this->ScheduleRetry()) return;
+  // A format that has given up loading still reports the failure.
+  this->ScheduleRetry();
   this->ReportLoadFailed(error ? std::to_string(error->code) : "", error ? error->message : "");
 }
 

@@ -60,7 +60,9 @@ void AppLovinFullscreenAd<Format, Kind>::SubscribeToNetwork() {
   events.loaded =
       Handle(this, [this](const MaxAdInfo& info) { this->ReportLoaded(info.network_name); });
   events.load_failed = Handle(this, [this](const MaxError& error) {
-    if (this->ScheduleRetry()) this->ReportLoadFailed(error.code_name, error.message);
+    // A format that has given up loading still reports the failure.
+    this->ScheduleRetry();
+    this->ReportLoadFailed(error.code_name, error.message);
   });
   events.revenue_paid = HandleRevenue(this);
   events.hidden =
