@@ -85,5 +85,18 @@ TEST_F(EventsTest, ARaiseWithinARaiseKeepsTheOuterOnesPlace) {
   EXPECT_EQ(Raise(), "CBCAA");
 }
 
+TEST_F(EventsTest, ADisabledListenerIsNotHeardOnTheChannelItWasMovedFrom) {
+  GameEventListener& listener = Add('A');
+  IntGameEvent other;
+  listener.event = &other;
+  object_.SetActive(false);
+  EXPECT_EQ(Raise(), "");
+  object_.SetActive(true);
+  EXPECT_EQ(Raise(), "");
+  other.Raise(1);
+  EXPECT_EQ(std::exchange(heard_, {}), "A");
+  object_.SetActive(false);
+}
+
 }  // namespace
 }  // namespace isles::tavrin
