@@ -2,8 +2,11 @@
 #include <cmath>
 #include <limits>
 
+#include "content/world/islands.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/text.hpp"
+#include "game/boat/boat_controller.hpp"
+#include "game/boat/boat_spawner.hpp"
 #include "game/entity/bars.hpp"
 #include "game/items/item_accessory_value_affect.hpp"
 #include "game/locomotion/move_behaviour.hpp"
@@ -166,6 +169,18 @@ TEST_F(EntityTest, KnockbacksSlideShoveAndNeverPushDown) {
   const float weak = std::sqrt(std::max(0.95F * enemy.mass * 0.95F * enemy.mass - 1.0F, 0.0F));
   enemy.DamageBounce(MyForceMode::OldForce, kForward, weak, false, false);
   EXPECT_TRUE(enemy.IsEntityStartFallingAfterForceImpact);
+}
+
+TEST_F(EntityTest, ABoatIsNotKnockedAbout) {
+  The<BoatSpawner>().SpawnBoat(0, world().Get<Islands>().all.at(0).Place("boat_spawn"));
+  BoatController& boat = *The<BoatSpawner>().boats.at(0).boat;
+  ASSERT_TRUE(boat.object().active());
+  game().StepSeconds(1.0F);
+  const Vec3 moored = boat.transform().position();
+  boat.DoKnockback(true, kForward, 200.0F, false, false, MyForceMode::OldForce);
+  boat.DamageBounce(MyForceMode::ParabolForce, kForward, 200.0F, false, true);
+  game().StepSeconds(0.5F);
+  EXPECT_THAT(boat.transform().position(), IsNear(moored, 0.3F));
 }
 
 TEST_F(EntityTest, WhoeverDrownsStunnedOffALockedIslandComesBackWholeOnTheFirst) {
