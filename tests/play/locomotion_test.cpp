@@ -6,6 +6,7 @@
 #include "game/audio/music.hpp"
 #include "game/boat/boat_controller.hpp"
 #include "game/boat/boat_spawner.hpp"
+#include "game/camera/camera_depth_capture.hpp"
 #include "game/locomotion/basic_behaviour.hpp"
 #include "game/locomotion/move_behaviour.hpp"
 #include "game/world/all_locations.hpp"
@@ -140,6 +141,26 @@ TEST_F(LocomotionTest, AJumpThatIsUsedUpDoesNotLeaveTheBoat) {
 
   Press("boat_out");
   EXPECT_FALSE(State().player.aboard);
+}
+
+TEST_F(LocomotionTest, TheWaterShadesRoundTheBodyOnlyWhileItSwims) {
+  const auto shaded = [this] { return player().depthCapture->Contains(*player().player_body); };
+  ASSERT_TRUE(GoTo(kOffTheBeach));
+  EXPECT_TRUE(shaded());
+  player().ChangeCurrentHP(&player(), -1000);
+  game().StepSeconds(2.0F);
+  ASSERT_FALSE(player().InWater);
+  EXPECT_FALSE(shaded());
+
+  const Island& beach = world().Get<Islands>().all.at(0);
+  The<BoatSpawner>().SpawnBoat(0, beach.Place("boat_spawn"));
+  const BoatController& boat = *The<BoatSpawner>().boats.at(0).boat;
+  game().PlacePlayer(boat.transform().TransformPoint({0.0F, -0.9F, 5.0F}));
+  game().StepSeconds(0.5F);
+  ASSERT_TRUE(shaded());
+  Press("boat_in");
+  ASSERT_TRUE(State().player.aboard);
+  EXPECT_FALSE(shaded());
 }
 
 TEST_F(LocomotionTest, TheDeadDoNotJump) {
