@@ -2,11 +2,14 @@
 
 #include "content/world/islands.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/physics/character_mover.hpp"
+#include "engine/physics/collider.hpp"
 #include "game/audio/land_type.hpp"
 #include "game/audio/music.hpp"
 #include "game/boat/boat_controller.hpp"
 #include "game/boat/boat_spawner.hpp"
 #include "game/camera/camera_depth_capture.hpp"
+#include "game/globals/layers.hpp"
 #include "game/locomotion/basic_behaviour.hpp"
 #include "game/locomotion/move_behaviour.hpp"
 #include "game/world/all_locations.hpp"
@@ -161,6 +164,24 @@ TEST_F(LocomotionTest, TheWaterShadesRoundTheBodyOnlyWhileItSwims) {
   Press("boat_in");
   ASSERT_TRUE(State().player.aboard);
   EXPECT_FALSE(shaded());
+}
+
+TEST_F(LocomotionTest, OneCaughtInACleftCanAlwaysJump) {
+  // Two walls too steep to stand on, meeting below the player high above the beach.
+  const Vec3 bottom = feet() + kUp * 20.0F;
+  for (const float side : {-1.0F, 1.0F}) {
+    Object& wall = world().AddRoot("cleft");
+    wall.SetLayer(layers::kGround);
+    wall.transform().SetPosition(bottom + Vec3(side * 0.6F, 2.0F, 0.0F));
+    wall.transform().SetEuler({0.0F, 0.0F, side * -15.0F});
+    world().Build([&] { wall.Add<BoxCollider>(Vec3(0.1F, 4.2F, 4.0F)); });
+  }
+  game().PlacePlayer(bottom + kUp * 1.5F);
+  game().StepSeconds(1.0F);
+  ASSERT_TRUE(player().characterController->is_wedged()) << testing::PrintToString(feet() - bottom);
+  for (int jump = 0; jump < 3; ++jump) {
+    EXPECT_GT(Leap(1), 1.0F) << "jump " << jump;
+  }
 }
 
 TEST_F(LocomotionTest, TheDeadDoNotJump) {
