@@ -89,6 +89,13 @@ TEST_F(FirebaseTest, AFractionIsReadInFullAndThenNarrowed) {
   EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
+TEST_F(FirebaseTest, AWholeNumberBeyond32BitsIsRefusedRatherThanCutShort) {
+  folder.Write("remote_config.json", R"({"lives": 4294967301})");
+  ValuesAfterALaunch();
+  EXPECT_EQ(ValuesAfterALaunch(), "true 1.5 0 ahoy");
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("lives")));
+}
+
 TEST_F(FirebaseTest, WhatDoesNotConvertOrParseLeavesTheVariablesAlone) {
   folder.Write("remote_config.json", R"({"flag": "maybe", "speed": 1e60, "lives": 2.5})");
   ValuesAfterALaunch();
