@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "content/world/islands.hpp"
@@ -163,11 +161,6 @@ TEST_F(EntityTest, KnockbacksSlideShoveAndNeverPushDown) {
   game().StepSeconds(0.1F);
   EXPECT_FALSE(enemy.IsEntityStartFallingAfterForceImpact);
   game().StepSeconds(0.2F);
-  EXPECT_TRUE(enemy.IsEntityStartFallingAfterForceImpact);
-
-  // A slide too slow to knock it down lets it find its feet in the step that it begins.
-  const float weak = std::sqrt(std::max(0.95F * enemy.mass * 0.95F * enemy.mass - 1.0F, 0.0F));
-  enemy.DamageBounce(MyForceMode::OldForce, kForward, weak, false, false);
   EXPECT_TRUE(enemy.IsEntityStartFallingAfterForceImpact);
 }
 

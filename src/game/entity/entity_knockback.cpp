@@ -82,9 +82,13 @@ Routine EntityBase::DoForceImpact(MyForceMode forceMode, Vec3 impact) {
     } else {
       characterController->Move(impact * delta_time);
       impact = Lerp(impact, Vec3{}, kSlideDrag * delta_time);
-      if (glm::length(impact) < kRecoverSpeed) IsEntityStartFallingAfterForceImpact = true;
     }
     co_await EndOfFrame();
+    // After the wait, so that one who is lifted anew in every frame is not put back on its feet.
+    // A shove keeps its whole speed to the end, and lands only then.
+    if (forceMode != MyForceMode::OldImpulse && glm::length(impact) < kRecoverSpeed) {
+      IsEntityStartFallingAfterForceImpact = true;
+    }
   }
   IsEntityStartFallingAfterForceImpact = true;
 }
