@@ -1,5 +1,6 @@
 #include <array>
 #include <cctype>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,12 @@ class AttackTest : public FightTest {
     fingers().Tap(queued);
     return true;
   }
+
+  // A skill of the test's own, which outlives the world whose parts refer to it.
+  SkillBase& CopyOf(const SkillBase& skill) { return made_skills_.emplace_back(skill); }
+
+ private:
+  std::deque<SkillBase> made_skills_;
 };
 
 TEST_F(AttackTest, AKillGoesFromTheFingerToTheRewardsAndTheAnalytics) {
@@ -192,7 +199,7 @@ TEST_F(AttackTest, ALastHitboxGoesOffInItsOwnTime) {
 // A shape for another kind of collider than the part's is not applied.
 TEST_F(AttackTest, AHitboxTakesOnlyAShapeOfItsOwnKind) {
   SkillBaseObjectPart& punch = Part(0);
-  SkillBase sphere = punch.skill();
+  SkillBase& sphere = CopyOf(punch.skill());
   sphere.hitboxType = HitboxType::Sphere;
   sphere.collider_properties.Center = {0.0F, 5.0F, 0.0F};
   const SkillBaseObjectPart& part =

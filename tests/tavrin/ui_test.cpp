@@ -46,6 +46,17 @@ class Framework : protected Channels, public UiTest {
     });
   }
 
+  // The manager of `view` alone, whose announcements are heard as "+name" and "-name".
+  UIManager& Manage(UIView& view) {
+    UIManager& manager = UIManager::Instance();
+    manager.views = {&view};
+    manager.eventViewVisible = &visible;
+    manager.eventViewHidden = &hidden;
+    Record(visible, "+");
+    Record(hidden, "-");
+    return manager;
+  }
+
   std::vector<std::string> heard;
 };
 
@@ -58,12 +69,7 @@ TEST_F(Framework, ViewsAreAnnouncedAfterTheirAnimationsAndAHideCanBeOvertaken) {
   pop.beginValue = Vec3(0.0F);
   AddScale(view, State::Hide, 0.0F).delay = 0.2F;
   view.object().SetActive(false);
-  UIManager& manager = UIManager::Instance();
-  manager.views = {&view};
-  manager.eventViewVisible = &visible;
-  manager.eventViewHidden = &hidden;
-  Record(visible, "+");
-  Record(hidden, "-");
+  UIManager& manager = Manage(view);
 
   manager.ShowView("Shop");
   EXPECT_FALSE(view.object().active());
@@ -90,12 +96,7 @@ TEST_F(Framework, AViewHiddenOrShownTwiceIsAnnouncedOnceWhenTheSecondHasFinished
   view.onHide.Add([&] { heard.emplace_back("onHide"); });
   AddScale(view, State::Show, 1.0F);
   AddScale(view, State::Hide, 0.0F);
-  UIManager& manager = UIManager::Instance();
-  manager.views = {&view};
-  manager.eventViewVisible = &visible;
-  manager.eventViewHidden = &hidden;
-  Record(visible, "+");
-  Record(hidden, "-");
+  UIManager& manager = Manage(view);
 
   manager.ShowView("map");
   RunSeconds(0.1F);
