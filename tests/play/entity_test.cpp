@@ -132,6 +132,22 @@ TEST_F(EntityTest, CombatEndsInRealTimeAndThenEveryoneHeals) {
   EXPECT_EQ(enemy.CurrentHP(), 81);
 }
 
+// A stat point spent in a fight heals once; a fight that ends before the next tick still lets the
+// player heal on.
+TEST_F(EntityTest, AStatPointSpentAsAFightEndsLeavesThePlayerHealing) {
+  player().playerExpManager->AddExpToPlayer(86);
+  EnemyBase& enemy = Dummy(kForward * 3.0F, 100);
+  Hurt(enemy, 10);
+  game().StepSeconds(3.85F);
+  ASSERT_TRUE(player().isInCombat);
+  player().AddStatPointToAttribute(AttributeName::Melee);
+  game().StepSeconds(0.3F);
+  ASSERT_FALSE(player().isInCombat);
+  const int hp = player().CurrentHP();
+  game().StepSeconds(2.0F);
+  EXPECT_GE(player().CurrentHP(), hp + 5);
+}
+
 TEST_F(EntityTest, EnemiesDoNotHurtEachOtherAndACorpsePaysOnce) {
   EnemyBase& one = Dummy(kForward * 3.0F, 10);
   EnemyBase& other = Dummy(kRight * 3.0F, 10);

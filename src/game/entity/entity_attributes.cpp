@@ -162,8 +162,13 @@ Routine EntityBase::RestoreManaHealthRoutine() {
     if (IsPlayer) {
       const bool more_health = RestoreHealthPerSecond(1);
       const bool more_mana = RestoreManaPerSecond(1);
+      co_await Seconds(kRestoreTickSeconds);
+      // Started in a fight by a stat point, it asks after its wait whether the fight is still on:
+      // a fight that ended meanwhile found it running and did not start it again.
       more = !isInCombat && (more_health || more_mana);
-    } else if (!IsBoss || !IsTargetingPlayer) {
+      continue;
+    }
+    if (!IsBoss || !IsTargetingPlayer) {
       // A boss waits until it has given up, or dodging it for three seconds would undo the fight.
       more = RestoreHealthPerSecond(not_player_restore_heal_);
     }
