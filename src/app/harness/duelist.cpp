@@ -17,6 +17,8 @@ constexpr float kReach = 2.4F;
 constexpr float kBossReach = 3.2F;
 constexpr float kOutOfItsReach = 4.5F;
 constexpr float kThrowingReach = 7.0F;
+// Some three throws.
+constexpr int kFramesInVain = 3 * 60;
 // From a blow that strikes all round.
 constexpr float kSafeMargin = 1.5F;
 
@@ -40,6 +42,11 @@ Duelist::Duelist(Harness& game, Fingers& fingers, Wayfinder& legs)
 
 void Duelist::Fight(const EntityBase& foe) {
   MoveThumb();
+  if (&foe != foe_ || foe.CurrentHP() != foe_hp_) {
+    foe_ = &foe;
+    foe_hp_ = foe.CurrentHP();
+    frames_in_vain_ = 0;
+  }
   const Vec3 position = foe.transform().position();
   if (const SkillBaseObjectPart* blow = foe.IsBoss ? Threat(foe) : nullptr) {
     Evade(foe, *blow);
@@ -47,6 +54,7 @@ void Duelist::Fight(const EntityBase& foe) {
     legs_.HeadFor(position);
   } else {
     legs_.Stop();
+    ++frames_in_vain_;
     if (const SkillBaseObjectPart* move = BestMove(foe)) Use(*move);
   }
 }
@@ -62,7 +70,8 @@ void Duelist::Stop() {
 }
 
 float Duelist::Reach(const EntityBase& foe) const {
-  if (IsThrown(*player_.Entity_weaponHolding->Weapon_Skill_SKOP_List.front())) {
+  if (IsThrown(*player_.Entity_weaponHolding->Weapon_Skill_SKOP_List.front()) &&
+      frames_in_vain_ < kFramesInVain) {
     return kThrowingReach;
   }
   return foe.IsBoss ? kBossReach : kReach;

@@ -16,7 +16,9 @@ class Duelist {
   Duelist(Harness& game, Fingers& fingers, Wayfinder& legs);
 
   // Closes in, and uses each skill that is ready and the attack in between. It trades blows with
-  // an ordinary enemy, but dashes out of the way when it sees a boss wind up.
+  // an ordinary enemy, but dashes out of the way when it sees a boss wind up. When what it throws
+  // has not hurt the foe for a while, as from above a step that is in the way, it closes in as far
+  // as a blade would, until it hurts it again.
   void Fight(const EntityBase& foe);
   // Stands still, and only attacks.
   void Flail();
@@ -41,6 +43,10 @@ class Duelist {
   std::optional<Vec2> pressed_;
   const SkillBaseObjectPart* held_skill_ = nullptr;
   int frames_since_press_ = 0;
+  // The foe, its HP when it last changed, and the frames spent within reach since then.
+  const EntityBase* foe_ = nullptr;
+  int foe_hp_ = 0;
+  int frames_in_vain_ = 0;
 };
 
 }  // namespace isles::app
