@@ -18,12 +18,19 @@ constexpr std::array kStatRows{"melee", "defense", "sword", "gun", "fruit"};
 constexpr int kDefenceShare = 3;
 
 void Equip(Player& player, const Wish& wish) {
-  player.Press("character");
-  player.Press("inventory_main_slot", [&](const app::Control& control) {
-    return control.object->FindInParents<ItemUIElement>()->Item_SO->unique_item_id == wish.item;
-  });
-  player.Press("inventory_detail_equip");
-  if (wish.tab == "fruits") player.Press("fruit_confirm_yes");
+  player.Press("character", {}, player.Shows("close"));
+  player.Press(
+      "inventory_main_slot",
+      [&](const app::Control& control) {
+        return control.object->FindInParents<ItemUIElement>()->Item_SO->unique_item_id == wish.item;
+      },
+      player.Shows("inventory_detail_equip"));
+  if (wish.tab == "fruits") {
+    player.Press("inventory_detail_equip", {}, player.Shows("fruit_confirm_yes"));
+    player.Press("fruit_confirm_yes");
+  } else {
+    player.Press("inventory_detail_equip");
+  }
   player.Press("close");
 }
 
@@ -33,9 +40,11 @@ void Buy(Player& player, const Wish& wish) {
   const WeaponObjectPart* weapon = player.hero.playerWeaponBag->GetWeaponObjectPart(wish.item);
   const bool guided = weapon != nullptr && !player.hero.tutorialManager->isFirstBuyWeapon;
   player.TalkTo("item_seller", "shop_tab_select");
-  player.Press("shop_tab_select", Player::Within(wish.tab));
+  player.Press("shop_tab_select", Player::Within(wish.tab),
+               player.Shows("shop_item_select", Player::Within(wish.item)));
   player.Press("shop_item_select", Player::Within(wish.item));
-  player.Press("buy");
+  const int gold = player.gold();
+  player.Press("buy", {}, [&] { return player.gold() < gold || player.Shows("confirm")(); });
   player.diary.Milestone(fmt::format("bought {}", wish.item));
   if (player.fingers.Find("confirm")) player.Press("confirm");
   if (!guided) {
@@ -48,10 +57,11 @@ void Buy(Player& player, const Wish& wish) {
 void SpendStatPoints(Player& player) {
   if (player.hero.StatPointAvailable() == 0) return;
   const AttributeName offence = player.weapon().weaponAttributeName;
-  player.Press("character");
+  player.Press("character", {}, player.Shows("stat_plus"));
   for (int left = player.hero.StatPointAvailable(); left > 0; --left) {
     const AttributeName stat = left % kDefenceShare == 0 ? AttributeName::Defense : offence;
-    player.Press("stat_plus", Player::Within(kStatRows.at(static_cast<int>(stat))));
+    player.Press("stat_plus", Player::Within(kStatRows.at(static_cast<int>(stat))),
+                 [&] { return player.hero.StatPointAvailable() < left; });
   }
   player.Press("close");
 }

@@ -7,6 +7,7 @@
 #include "content/hud/hud.hpp"
 #include "content/world/islands.hpp"
 #include "engine/input/screen.hpp"
+#include "game/combat/enemies/enemy_base.hpp"
 #include "game/combat/weapons/weapon_object_part.hpp"
 #include "game/hub/game_manager.hpp"
 #include "game/hud/black_image_click.hpp"
@@ -118,16 +119,55 @@ void Player::KeepOn(std::string_view doing, const std::function<void()>& act,
   Frame();
 }
 
-void Player::Press(std::string_view name, const Choice& choice) {
+void Player::Press(std::string_view name, const Choice& choice, const Outcome& done) {
+  // What the screen was like when the control was last pressed.
+  std::optional<std::pair<std::vector<app::Control>, app::Control>> pressed;
+  const auto succeeded = [&] {
+    return pressed && (done ? done() : HasChanged(pressed->first, pressed->second));
+  };
   for (int glance = 0; glance < kGlances; ++glance) {
-    for (const app::Control& control : fingers.Controls()) {
-      if (control.name != name || (choice && !choice(control))) continue;
-      Tap(control.point);
-      return Frame();
+    if (succeeded()) return;
+    std::vector<app::Control> before = fingers.Controls();
+    const auto control = std::ranges::find_if(before, [&](const app::Control& control) {
+      return control.name == name && (!choice || choice(control));
+    });
+    if (control == before.end()) {
+      // The menu hides in a fight.
+      if (hero.isInCombat && !ScreenIsOpen() && Pursuer() != nullptr) {
+        FightOff();
+      } else {
+        Wait(kGlanceSeconds);
+      }
+      continue;
     }
-    Wait(kGlanceSeconds);
+    if (pressed) diary.Remark(fmt::format("pressed {} again", name));
+    app::Control target = *control;
+    pressed.emplace(std::move(before), target);
+    Tap(target.point);
+    Frame();
   }
-  throw std::runtime_error(fmt::format("found no {} to press", name));
+  if (succeeded()) return;
+  throw std::runtime_error(pressed ? fmt::format("pressed {} to no avail", name)
+                                   : fmt::format("found no {} to press", name));
+}
+
+bool Player::HasChanged(const std::vector<app::Control>& before,
+                        const app::Control& pressed) const {
+  const std::vector<app::Control> now = fingers.Controls();
+  const auto same = [&](const app::Control& control) {
+    return control.object == pressed.object && control.point == pressed.point &&
+           control.text == pressed.text;
+  };
+  return std::ranges::none_of(now, same) ||
+         !std::ranges::equal(now, before, {}, &app::Control::name, &app::Control::name);
+}
+
+Player::Outcome Player::Shows(std::string_view name, const Choice& choice) const {
+  return [this, name = std::string(name), choice] {
+    return std::ranges::any_of(fingers.Controls(), [&](const app::Control& control) {
+      return control.name == name && (!choice || choice(control));
+    });
+  };
 }
 
 Player::Choice Player::Within(std::string_view object_name) {
@@ -141,7 +181,32 @@ Player::Choice Player::Within(std::string_view object_name) {
 void Player::Wield(const WeaponObjectPart& weapon) {
   weapon_ = &weapon;
   if (hero.Entity_weaponHolding == weapon_) return;
-  Press(fmt::format("weapon_{}", weapon.weaponBase->WeaponSlotIndex() + 1));
+  Press(fmt::format("weapon_{}", weapon.weaponBase->WeaponSlotIndex() + 1), {},
+        [this] { return hero.Entity_weaponHolding == weapon_; });
+}
+
+const EnemyBase* Player::Pursuer() {
+  const EnemyBase* nearest = nullptr;
+  float distance = kSight;
+  for (const EnemyBase* enemy : world().FindAll<EnemyBase>()) {
+    if (!enemy->IsTargetingPlayer || enemy->IsDeath) continue;
+    const float away = legs.DistanceTo(enemy->transform().position());
+    if (away < distance) std::tie(nearest, distance) = std::tuple(enemy, away);
+  }
+  return nearest;
+}
+
+void Player::FightOff() {
+  KeepOn(
+      "fighting off pursuers",
+      [this] {
+        if (const EnemyBase* foe = Pursuer()) {
+          duelist.Fight(*foe);
+        } else {
+          duelist.Stop();
+        }
+      },
+      [this] { return !hero.isInCombat && Pursuer() == nullptr; });
 }
 
 void Player::WalkTo(const Vec3& goal, float near_enough) {

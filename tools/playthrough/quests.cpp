@@ -18,7 +18,10 @@ namespace {
 constexpr float kBadlyHurt = 0.2F;
 constexpr float kRested = 0.6F;
 constexpr float kRestedForABoss = 0.95F;
-constexpr float kSight = 12.0F;
+constexpr float kSight = Player::kSight;
+// Out of a fight, health comes back a point at a time, three times a second.
+constexpr int kFramesUnhealed = 2 * 60;
+constexpr int kSwingFrames = 20;
 
 using Enemies = std::vector<EnemyBase*>;
 
@@ -51,12 +54,39 @@ void Engage(Player& player, const Enemies& enemies, float range) {
   }
 }
 
-// Where they stand, until they are alone and have that much health.
-void Rest(Player& player, const Enemies& enemies, float health) {
+// Where they stand, until nobody within sight is after them and they have that much health. They
+// fight back, but start no fight: one that they start draws them on into a camp.
+void Rest(Player& player, float health) {
   const float began = player.diary.minutes();
+  // Health that has stopped coming back out of a fight comes back after a swing.
+  int last_hp = player.hero.CurrentHP();
+  int frames_unhealed = 0;
+  int swing_frames = 0;
   player.KeepOn(
-      "resting", [&] { Engage(player, enemies, kSight); },
-      [&] { return Nearest(player, enemies, kSight) == nullptr && Health(player.hero) >= health; });
+      "resting",
+      [&] {
+        const int hp = player.hero.CurrentHP();
+        const bool mending =
+            hp > last_hp || player.hero.isInCombat || Health(player.hero) >= health;
+        frames_unhealed = mending ? 0 : frames_unhealed + 1;
+        last_hp = hp;
+        if (frames_unhealed > kFramesUnhealed) {
+          player.diary.Remark("swung, to heal again");
+          frames_unhealed = 0;
+          swing_frames = kSwingFrames;
+        }
+        if (const EnemyBase* foe = player.Pursuer()) {
+          player.duelist.Fight(*foe);
+        } else if (swing_frames > 0) {
+          --swing_frames;
+          player.duelist.Flail();
+        } else {
+          player.duelist.Stop();
+        }
+      },
+      [&] {
+        return player.Pursuer() == nullptr && Health(player.hero) >= health && swing_frames == 0;
+      });
   const int seconds = ToInt((player.diary.minutes() - began) * 60.0F);
   if (seconds > 0) player.diary.Remark(fmt::format("rested for {} s", seconds));
 }
@@ -67,12 +97,12 @@ void Hunt(Player& player, const Job& job) {
   // A boss that is left alone heals, so there is no point in running from one.
   const auto must_run = [&] { return !job.camp->boss && Health(player.hero) < kBadlyHurt; };
   while (!finished()) {
-    Rest(player, enemies, job.camp->boss ? kRestedForABoss : kRested);
+    Rest(player, job.camp->boss ? kRestedForABoss : kRested);
     player.KeepOn(
         "hunting", [&] { Engage(player, enemies, INFINITY); },
         [&] { return finished() || must_run(); });
     player.WalkTo(player.PlaceOn(job.island, "quest_giver"), kSight / 2.0F);
-    Rest(player, enemies, 0.0F);
+    Rest(player, 0.0F);
   }
 }
 
@@ -95,8 +125,8 @@ std::vector<Job> ListJobs(World& world) {
 void DoJob(Player& player, const Job& job) {
   const std::string offer = fmt::format("npc_quest_mission_choose_{}", job.offer);
   player.TalkTo("quest_giver", offer);
-  player.Press(offer);
-  player.Press("npc_quest_accept");
+  player.Press(offer, {}, player.Shows("npc_quest_accept"));
+  player.Press("npc_quest_accept", {}, [&] { return player.hero.questTracker->isTrackingQuest(); });
   player.diary.Milestone("took " + job.camp->quest);
   const float began = player.diary.minutes();
   const int wounds = player.diary.wounds();

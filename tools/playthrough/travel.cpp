@@ -74,13 +74,14 @@ Vec3 NextBuoy(const NavMesh& sea, NavRoute& route, const Vec3& boat, const Vec3&
 void BuyAndBoard(Player& player) {
   player.TalkTo("boat_seller", "boat_shop_item_select");
   player.Press("boat_shop_item_select", Player::Within(kBoat));
-  player.Press("buy");
+  const int gold = player.gold();
+  player.Press("buy", {}, [&] { return player.gold() < gold; });
   player.diary.Milestone(fmt::format("bought {}", kBoat));
   const Vec3 mooring = player.PlaceOn(player.island(), "boat_spawn");
   const Object& board = player.world().Get<Hud>().boat.board.object();
   player.KeepOn(
       "going to the boat", [&] { player.legs.HeadFor(mooring); }, [&] { return board.active(); });
-  player.Press("boat_in");
+  player.Press("boat_in", {}, [&] { return player.hero.mouting_entity != nullptr; });
 }
 
 void Sail(Player& player, const Vec3& harbour) {
@@ -102,17 +103,20 @@ void Sail(Player& player, const Vec3& harbour) {
                 [&] { return player.legs.DistanceTo(harbour) < kMooringDistance; });
   player.fingers.Up(kHelmFinger, helm.point);
   player.fingers.Up(kThrottleFinger, throttle);
-  player.Press("boat_out");
+  player.Press("boat_out", {}, [&] { return player.hero.mouting_entity == nullptr; });
 }
 
 void UseTheChart(Player& player, int island) {
-  player.KeepOn(
-      "catching their breath", [] {}, [&] { return !player.hero.isInCombat; });
-  player.Press("map");
-  player.Press("map_island_select", [island](const app::Control& control) {
-    return control.text.find(kIslandNames.at(island)) != std::string::npos;
-  });
-  player.Press("map_travel");
+  player.FightOff();
+  const IslandButtonManager& chart = *player.world().FindAll<IslandButtonManager>().at(0);
+  player.Press("map", {}, player.Shows("map_island_select"));
+  player.Press(
+      "map_island_select",
+      [island](const app::Control& control) {
+        return control.text.find(kIslandNames.at(island)) != std::string::npos;
+      },
+      [&] { return chart.highlight_array.at(island)->active(); });
+  player.Press("map_travel", {}, [&] { return player.island() == island; });
 }
 
 }  // namespace
