@@ -16,8 +16,7 @@ constexpr std::size_t kSkillHitClips = 9;
 constexpr std::size_t kTunes = 3;
 
 const AudioClip* LoadClip(World& world, const DataNode& name, std::string_view folder) {
-  return &world.Get<Assets>().Get<AudioClip>(
-      fmt::format("audio/{}/{}.ogg", folder, name.As<std::string>()));
+  return &world.Get<Assets>().Get<AudioClip>(name, fmt::format("audio/{}/{{}}.ogg", folder));
 }
 
 ClipSet LoadClips(World& world, std::string_view key, std::size_t at_least,

@@ -114,7 +114,7 @@ BoatController& AddBoat(Object& parent, const DataNode& data, PlayerCharacter& p
   boat.Entity_Name = boat.Entity_Unique_ID = object.name;
   ReadHandling(boat, data);
 
-  const auto& model = parent.world().Get<Assets>().Get<Model>(data["model"].As<std::string>());
+  const auto& model = parent.world().Get<Assets>().Get<Model>(data["model"]);
   const auto hull = CollisionMeshOf(model.MeshOf("hull"));
   AddFigure(boat, model);
   AddWake(boat, hull->bounds());

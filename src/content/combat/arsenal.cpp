@@ -5,11 +5,14 @@
 #include "content/combat/skill_builder.hpp"
 #include "engine/animation/animator_controller.hpp"
 #include "engine/assets/assets.hpp"
+#include "engine/assets/named_file.hpp"
 #include "engine/ui/sprite.hpp"
 #include "game/combat/weapons/weapon_kits.hpp"
 
 namespace isles {
 namespace {
+
+constexpr std::string_view kControllerFile = "animation/{}.json";
 
 WeaponBase KitOfKind(const DataNode& kind) {
   return kind.OneOf<WeaponBase (*)()>({
@@ -61,7 +64,8 @@ ItemWeapon& Arsenal::Item(std::string_view id) {
 
 WeaponBase& Arsenal::NewKit(const DataNode& data) {
   WeaponBase& kit = kits_.emplace_back(KitOfKind(data["kit"]));
-  kit.unique_animatorController = &Controller(data["controller"].As<std::string>());
+  kit.unique_animatorController = &Controller(
+      LoadedName<AnimatorController>(world_.Get<Assets>(), data["controller"], kControllerFile));
   const auto names = data["skills"].AsList<std::string>();
   if (names.empty() || names.size() > kit.skills.size()) data["skills"].Expected("1 to 4 skills");
   for (std::size_t i = 0; i < names.size(); ++i) kit.skills.at(i) = &NewSkill(names[i]);
@@ -76,7 +80,7 @@ SkillBase& Arsenal::NewSkill(std::string_view name) {
 
 const CharacterControllerScriptBase& Arsenal::Controller(std::string_view name) {
   const auto& graph =
-      world_.Get<Assets>().Get<AnimatorController>(fmt::format("animation/{}.json", name));
+      world_.Get<Assets>().Get<AnimatorController>(fmt::format(kControllerFile, name));
   return controllers_.try_emplace(std::string(name), std::string(name), &graph).first->second;
 }
 

@@ -8,7 +8,7 @@
 #include "content/widgets/widgets.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/assets/assets.hpp"
-#include "engine/assets/named_file.hpp"
+#include "engine/assets/model.hpp"
 #include "engine/render/instantiate.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/analytics/event_data.hpp"
@@ -85,7 +85,7 @@ HealthBar& AddFloatingHealthBar(EntityBase& enemy, float height) {
 
 Object* AddWeaponModel(EntityBase& wielder, const DataNode& data) {
   if (!data.exists()) return nullptr;
-  Object& model = InstantiateModel(FileNamedBy(wielder.world().Get<Assets>(), data["file"]),
+  Object& model = InstantiateModel(wielder.world().Get<Assets>().Get<Model>(data["file"]),
                                    *wielder.holdingRightHand);
   if (const DataNode trail = data["trail"]; trail.exists()) {
     AddSwordTrail(model, wielder.object(), trail["length"].As<float>(), trail["color"].As<Color>());

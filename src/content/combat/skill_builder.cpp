@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "content/effects/effects.hpp"
+#include "engine/assets/named_file.hpp"
+#include "engine/particles/effect.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/ui/sprite.hpp"
@@ -28,9 +30,14 @@ struct SkillKind {
   std::vector<SkillType> types;
 };
 
+// The name of the effect that a field gives, once its file has loaded.
+std::string EffectNamedBy(const DataNode& field) {
+  return LoadedName<Effect>(World::Current().Get<Assets>(), field, "effects/{}.json");
+}
+
 // An effect that stays where it was played while its player moves on.
 ParticleSystem* AddLooseEffect(const Object& part, const DataNode& name) {
-  return &AddEffect(part.world().AddRoot(part.name + " effect"), name.As<std::string>(),
+  return &AddEffect(part.world().AddRoot(part.name + " effect"), EffectNamedBy(name),
                     Autoplay::kNo);
 }
 
@@ -102,7 +109,7 @@ Prefab<SkillBaseObjectPart> PartTemplate(const SkillBase& skill, PartBuilder add
     AddHitbox(object, type);
     SkillBaseObjectPart& part = add_part(object, data);
     if (data["effect"].exists()) {
-      part.skill_particle_templates = {EffectTemplate(data["effect"].As<std::string>())};
+      part.skill_particle_templates = {EffectTemplate(EffectNamedBy(data["effect"]))};
     }
     return part;
   };

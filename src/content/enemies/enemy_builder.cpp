@@ -6,6 +6,8 @@
 #include "content/effects/effects.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/assets/assets.hpp"
+#include "engine/assets/model.hpp"
+#include "engine/assets/named_file.hpp"
 #include "engine/behaviour/behaviour_tree.hpp"
 #include "engine/navigation/nav_agent.hpp"
 #include "engine/physics/character_mover.hpp"
@@ -72,14 +74,16 @@ void AddBody(EnemyBase& enemy, const EnemyKind& kind) {
   auto& skills = object.Add<EnemySkillPool>();
   skills.enemy = &enemy;
   skills.enemy_weapon = &AddEnemyWeapon(enemy, kind.kit);
+  auto& assets = enemy.world().Get<Assets>();
   const Object& model =
-      InstantiateModel(fmt::format("models/cast/{}.glb", body["model"].As<std::string>()), object);
+      InstantiateModel(assets.Get<Model>(body["model"], "models/cast/{}.glb"), object);
   AddShadow(object, radius * kShadowPerRadius);
   AddPoint(object, "lock icon", height * kChestShare);
 
   enemy.animator = &object.Add<Animator>();
   AddLocomotion(enemy, radius, height);
-  MakeFighter(enemy, model, body["controller"].As<std::string>());
+  MakeFighter(enemy, model,
+              LoadedName<AnimatorController>(assets, body["controller"], "animation/{}.json"));
   skills.enemy_weapon->weaponModel = AddWeaponModel(enemy, kind.data["weapon"]["model"]);
 }
 

@@ -5,6 +5,8 @@
 #include "content/world/islands.hpp"
 #include "content/world/townsfolk.hpp"
 #include "engine/assets/assets.hpp"
+#include "engine/assets/model.hpp"
+#include "engine/assets/named_file.hpp"
 #include "game/analytics/track_design.hpp"
 #include "game/entity/entity_base.hpp"
 #include "game/quests/quest.hpp"
@@ -72,7 +74,8 @@ void ReadAdvice(const DataNode& advice, QuestNPC& giver, Script& script) {
 QuestNPC& AddGiver(const DataNode& data, const Island& island) {
   data.AllowOnly({"name", "model", "quests", "advice"});
   const auto name = data["name"].As<std::string>();
-  const auto model = data["model"].As<std::string>();
+  const auto model = LoadedName<Model>(island.streamed->world().Get<Assets>(), data["model"],
+                                       "models/cast/{}.glb");
   Object& person = AddTownsperson(island, "quest_giver", model, "quest_mark", name);
   auto& track = person.Add<TrackDesign>(ButtonName::none, ScreenName::player_hud);
   track.press_popup_show = PopupName::npc_quest_mission;

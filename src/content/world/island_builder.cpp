@@ -3,6 +3,7 @@
 #include "content/world/scenery.hpp"
 #include "content/world/tree_builder.hpp"
 #include "engine/assets/model.hpp"
+#include "engine/assets/named_file.hpp"
 #include "engine/navigation/navigation.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/instantiate.hpp"
@@ -89,7 +90,10 @@ class IslandBuilder {
                                .centre = &place,
                                .members = {place.children().begin(), place.children().end()}});
     } else if (node.name == "tree") {
-      BuildTree(*island_.streamed, node.extras["model"].As<std::string>(), setting_.trees)
+      BuildTree(*island_.streamed,
+                LoadedName<Model>(place.world().Get<Assets>(), node.extras["model"],
+                                  "models/props/{}.glb"),
+                setting_.trees)
           .transform()
           .SetPosition(place.transform().position());
     } else if (node.name == "detector") {

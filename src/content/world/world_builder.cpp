@@ -10,7 +10,6 @@
 #include "content/world/tree_builder.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/assets/model.hpp"
-#include "engine/assets/named_file.hpp"
 #include "engine/navigation/navigation.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/sea_and_sky.hpp"
@@ -29,7 +28,7 @@ DataNode WorldData(World& world) { return world.Get<Assets>().Data("data/world.j
 
 const Model& IslandModel(World& world, int order) {
   auto& assets = world.Get<Assets>();
-  return assets.Get<Model>(FileNamedBy(assets, WorldData(world)["islands"].At(order)));
+  return assets.Get<Model>(WorldData(world)["islands"].At(order));
 }
 
 Transform* QuestTarget(const Island& island, std::string_view quest) {

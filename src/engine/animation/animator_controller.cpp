@@ -5,7 +5,6 @@
 #include "engine/animation/animator_hooks.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/assets/model.hpp"
-#include "engine/assets/named_file.hpp"
 #include "engine/core/name_hash.hpp"
 #include "engine/scene/world.hpp"
 
@@ -21,9 +20,7 @@ class ControllerReader {
   using Controller = AnimatorController;
 
   ControllerReader(Assets& assets, const DataNode& data, Controller& controller)
-      : data_(data),
-        model_(assets.Get<Model>(FileNamedBy(assets, data["clips"]))),
-        controller_(controller) {}
+      : data_(data), model_(assets.Get<Model>(data["clips"])), controller_(controller) {}
 
   void Read() {
     data_.AllowOnly(
@@ -157,7 +154,7 @@ std::unique_ptr<AnimatorController> AnimatorController::Load(Assets& assets,
                                                              std::string_view name) {
   auto controller = std::make_unique<AnimatorController>();
   controller->name = name;
-  const DataNode data = DataNode::Load(assets.PathOf(name));
+  const DataNode data = assets.Data(name);
   ControllerReader(assets, data, *controller).Read();
   return controller;
 }

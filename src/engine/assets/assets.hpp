@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/data.hpp"
+#include "engine/core/error.hpp"
 
 namespace isles {
 
@@ -32,6 +33,22 @@ class Assets {
     if (found == shelf.end()) found = shelf.emplace(name, Share<T>(T::Load(*this, name))).first;
     return *static_cast<const T*>(found->second.get());
   }
+  // The asset that a text of a data file names: the text itself, or `pattern` filled in with it,
+  // such as "models/cast/{}.glb". An asset that is missing or will not load is that field's fault,
+  // and the error names the field before any reason of the asset's own:
+  //
+  //   data/boats.json: [1].model: no such file "models/props/?.glb"
+  template <typename T>
+  const T& Get(const DataNode& field, std::string_view pattern = "{}") {
+    const std::string name = NameIn(field, pattern);
+    try {
+      return Get<T>(name);
+    } catch (const LoadError& error) {
+      field.Fail(error.what());
+    }
+  }
+  // The name of the file that such a field names, which must exist.
+  std::string NameIn(const DataNode& field, std::string_view pattern = "{}") const;
 
  private:
   using Shelf = std::map<std::string, std::shared_ptr<const void>, std::less<>>;

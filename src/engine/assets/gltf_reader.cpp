@@ -364,6 +364,11 @@ tinygltf::Model Parse(const std::string& bytes) {
   return gltf;
 }
 
+// What faults call the file: the name that the model was asked for by, where it has one.
+std::string SourceOf(const std::filesystem::path& file, const Model& model) {
+  return model.name.empty() ? file.string() : model.name;
+}
+
 }  // namespace
 
 void ReadGltf(const std::filesystem::path& file, Model& model) try {
@@ -371,7 +376,7 @@ void ReadGltf(const std::filesystem::path& file, Model& model) try {
   for (const tinygltf::Image& image : gltf.images) {
     const auto png = BytesOf(gltf, image.bufferView);
     model.textures.push_back(
-        std::make_unique<Texture>(std::vector(png.begin(), png.end()), file.string()));
+        std::make_unique<Texture>(std::vector(png.begin(), png.end()), SourceOf(file, model)));
     model.textures.back()->repeats = true;
   }
   for (const auto& material : gltf.materials) {
@@ -383,7 +388,7 @@ void ReadGltf(const std::filesystem::path& file, Model& model) try {
   ReadNodes(gltf, model);
   for (const auto& animation : gltf.animations) model.clips.push_back(ReadClip(gltf, animation));
 } catch (const Fault& fault) {
-  throw LoadError(fmt::format("{}: {}", file.string(), fault.what()));
+  throw LoadError(fmt::format("{}: {}", SourceOf(file, model), fault.what()));
 }
 
 }  // namespace isles

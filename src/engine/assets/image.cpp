@@ -294,9 +294,9 @@ void ReadPictureRows(std::span<const std::uint8_t> picture, std::string_view sou
       take);
 }
 
-glm::ivec2 PictureSize(const std::filesystem::path& file) {
+glm::ivec2 PictureSize(const std::filesystem::path& file, std::string_view source) {
   glm::ivec2 size;
-  if (stbi_info(file.c_str(), &size.x, &size.y, nullptr) == 0) FailToDecode(file.string());
+  if (stbi_info(file.c_str(), &size.x, &size.y, nullptr) == 0) FailToDecode(source);
   return size;
 }
 

@@ -28,8 +28,8 @@ struct Image {
 
 // The size that a PNG's header gives. Throws, naming `source`, when it is not a picture.
 glm::ivec2 PngSize(std::span<const std::uint8_t> png, std::string_view source);
-// The same for a file, of which it reads only the start. Throws, naming it, when it cannot.
-glm::ivec2 PictureSize(const std::filesystem::path& file);
+// The same for a file, of which it reads only the start. Throws, naming `source`, when it cannot.
+glm::ivec2 PictureSize(const std::filesystem::path& file, std::string_view source);
 // Throws, naming `source`, when the data is damaged.
 Image DecodePng(std::span<const std::uint8_t> png, std::string_view source);
 

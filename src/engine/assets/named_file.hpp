@@ -1,19 +1,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/assets/assets.hpp"
 
 namespace isles {
 
-// The asset that a field of a data file names. If there is none, the fault is that field's.
-inline std::string FileNamedBy(const Assets& assets, const DataNode& field) {
-  auto name = field.As<std::string>();
-  std::error_code unreachable;
-  if (!std::filesystem::is_regular_file(assets.PathOf(name), unreachable)) {
-    field.Expected("the name of an asset file");
-  }
-  return name;
+// The text of a field that names an asset of kind T, as `Assets::Get` finds it, once that asset has
+// loaded: for a caller that goes on by the name rather than by the asset.
+template <typename T>
+std::string LoadedName(Assets& assets, const DataNode& field, std::string_view pattern = "{}") {
+  assets.Get<T>(field, pattern);
+  return field.As<std::string>();
 }
 
 }  // namespace isles

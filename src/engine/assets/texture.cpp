@@ -18,11 +18,14 @@ Texture::Texture(std::vector<std::uint8_t> png, std::string source)
       source_(std::move(source)),
       png_(std::move(png)) {}
 
-Texture::Texture(const std::filesystem::path& file)
-    : size_(PictureSize(file)), format_(Format::kRgba), source_(file.string()), file_(file) {}
+Texture::Texture(const std::filesystem::path& file, std::string source)
+    : size_(PictureSize(file, source.empty() ? file.string() : source)),
+      format_(Format::kRgba),
+      source_(source.empty() ? file.string() : std::move(source)),
+      file_(file) {}
 
 std::unique_ptr<Texture> Texture::Load(Assets& assets, std::string_view name) {
-  auto texture = std::make_unique<Texture>(assets.PathOf(name));
+  auto texture = std::make_unique<Texture>(assets.PathOf(name), std::string(name));
   texture->mipmapped = true;
   return texture;
 }

@@ -39,8 +39,8 @@ class Texture : public Resource {
   // display never does. Throws, naming `source`, when the data is not a picture.
   Texture(std::vector<std::uint8_t> png, std::string source);
   // The same for a file that holds the picture alone, which is read again whenever its pixels
-  // are, so that it takes no memory in between.
-  explicit Texture(const std::filesystem::path& file);
+  // are, so that it takes no memory in between. Faults name `source`, or else the file.
+  explicit Texture(const std::filesystem::path& file, std::string source = {});
   // For `Assets::Get`: a mipmapped PNG.
   static std::unique_ptr<Texture> Load(Assets& assets, std::string_view name);
 

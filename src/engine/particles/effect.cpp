@@ -4,7 +4,6 @@
 
 #include "engine/assets/assets.hpp"
 #include "engine/assets/model.hpp"
-#include "engine/assets/named_file.hpp"
 #include "engine/assets/texture.hpp"
 
 namespace isles {
@@ -73,7 +72,7 @@ void ReadLook(const DataNode& data, const ParticleSheet& sheet, Emitter& emitter
 
 EffectProp ReadProp(const DataNode& data, float duration, Assets& assets) {
   data.AllowOnly({"model", "offset", "tilt", "scale", "velocity", "spin", "until"});
-  return {.model = &assets.Get<Model>(FileNamedBy(assets, data["model"])),
+  return {.model = &assets.Get<Model>(data["model"]),
           .offset = data["offset"].Or(Vec3(0.0F)),
           .tilt = FromEuler(data["tilt"].Or(Vec3(0.0F))),
           .scale = data["scale"].Or(1.0F),

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/assets/assets.hpp"
-#include "engine/assets/named_file.hpp"
 #include "engine/assets/texture.hpp"
 #include "engine/scene/world.hpp"
 
@@ -95,7 +94,7 @@ void AddBand(std::span<const Vec2> outline, std::span<const Vec2> hole,
 
 Sprite ReadSprite(const std::string& name, const DataNode& entry, Assets& assets) {
   entry.AllowOnly({"page", "rect", "border", "scale", "outline"});
-  const auto& page = assets.Get<Texture>(FileNamedBy(assets, entry["page"]));
+  const auto& page = assets.Get<Texture>(entry["page"]);
   const Vec2 page_size = page.size();
   const auto rect = entry["rect"].As<Vec4>();
   const Vec2 size(rect[2], rect[3]);

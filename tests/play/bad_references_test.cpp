@@ -1,0 +1,152 @@
+#include <cstring>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/build_info.hpp"
+#include "engine/core/error.hpp"
+#include "play/play_test.hpp"
+
+namespace isles {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+// A glTF binary starts with the file's header and the JSON chunk's, each with a length.
+constexpr std::size_t kFileLengthAt = 8;
+constexpr std::size_t kJsonLengthAt = 12;
+constexpr std::size_t kJsonAt = 20;
+
+std::uint32_t WordAt(const std::string& bytes, std::size_t at) {
+  std::uint32_t word = 0;
+  std::memcpy(&word, &bytes[at], sizeof word);
+  return word;
+}
+
+void PutWord(std::string& bytes, std::size_t at, std::size_t value) {
+  const auto word = static_cast<std::uint32_t>(value);
+  std::memcpy(&bytes[at], &word, sizeof word);
+}
+
+// The same glTF binary with its JSON changed.
+std::string WithJson(const std::string& glb, const std::function<void(Json&)>& change) {
+  const std::uint32_t length = WordAt(glb, kJsonLengthAt);
+  Json document = Json::parse(glb.substr(kJsonAt, length));
+  change(document);
+  std::string json = document.dump();
+  json.resize((json.size() + 3) / 4 * 4, ' ');
+  std::string changed = glb.substr(0, kJsonAt) + json + glb.substr(kJsonAt + length);
+  PutWord(changed, kFileLengthAt, changed.size());
+  PutWord(changed, kJsonLengthAt, json.size());
+  return changed;
+}
+
+struct ReferenceCase {
+  const char* name;
+  const char* file;
+  // The field that is pointed elsewhere: a JSON pointer, or for a model the name of a node whose
+  // extras hold the field.
+  const char* field;
+  Json value;
+  // What the refusal must say.
+  const char* fault;
+};
+
+void PrintTo(const ReferenceCase& row, std::ostream* out) { *out << row.name; }
+
+// The assets as they are, but for one reference that points at a file that is not there.
+class BadReferenceTest : public PlayTest, public testing::WithParamInterface<ReferenceCase> {
+ protected:
+  BadReferenceTest() {
+    const fs::path real = fs::absolute(DefaultAssetFolder());
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(real)) {
+      const fs::path link = assets.path() / entry.path().lexically_relative(real);
+      if (entry.is_directory()) {
+        fs::create_directory(link);
+      } else {
+        fs::create_symlink(entry, link);
+      }
+    }
+    options.assets = assets.path();
+  }
+
+  // Replaces the link to the real file with a changed copy.
+  void Spoil(const ReferenceCase& row) {
+    const fs::path file = assets.path() / row.file;
+    std::string bytes = ReadFile(file);
+    if (file.extension() == ".glb") {
+      bytes = WithJson(bytes, [&](Json& document) {
+        for (Json& node : document["nodes"]) {
+          if (node["name"] == row.field) node["extras"]["model"] = row.value;
+        }
+      });
+    } else {
+      Json document = Json::parse(bytes);
+      document[Json::json_pointer(row.field)] = row.value;
+      bytes = document.dump();
+    }
+    fs::remove(file);
+    assets.Write(row.file, bytes);
+  }
+
+  // The message of the `LoadError` that ends the start of the game, or nothing.
+  std::string Refusal() {
+    try {
+      StartGame();
+    } catch (const LoadError& error) {
+      return error.what();
+    }
+    return "";
+  }
+
+  TempFolder assets;
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, BadReferenceTest,
+    testing::Values(
+        ReferenceCase{"Boat", "data/boats.json", "/1/model", "?",
+                      R"(data/boats.json: [1].model: no such file "?")"},
+        ReferenceCase{"Island", "data/world.json", "/islands/1", "models/islands/?.glb",
+                      R"(data/world.json: islands[1]: no such file "models/islands/?.glb")"},
+        ReferenceCase{
+            "TreeOnAnIsland", "models/islands/starter.glb", "tree", "?",
+            R"(models/islands/starter.glb: tree: model: no such file "models/props/?.glb")"},
+        ReferenceCase{
+            "EnemyBody", "data/enemies.json", "/enemy_pirate_0001/body/model", "?",
+            R"(data/enemies.json: enemy_pirate_0001.body.model: no such file "models/cast/?.glb")"},
+        ReferenceCase{
+            "EnemyController", "data/enemies.json", "/enemy_pirate_0001/body/controller", "?",
+            R"(data/enemies.json: enemy_pirate_0001.body.controller: no such file "animation/?.json")"},
+        ReferenceCase{
+            "WeaponController", "data/weapons.json", "/weapons/sword_0001/controller", "?",
+            R"(data/weapons.json: weapons.sword_0001.controller: no such file "animation/?.json")"},
+        ReferenceCase{"WeaponModel", "data/weapons.json", "/weapons/sword_0001/model/file", "?",
+                      R"(data/weapons.json: weapons.sword_0001.model.file: no such file "?")"},
+        ReferenceCase{"QuestGiver", "data/quest_givers.json", "/0/model", "?",
+                      R"(data/quest_givers.json: [0].model: no such file "models/cast/?.glb")"},
+        ReferenceCase{"Sound", "data/sounds.json", "/skills/0", "?",
+                      R"(data/sounds.json: skills[0]: no such file "audio/effects/?.ogg")"},
+        ReferenceCase{"Music", "data/sounds.json", "/island_music/0", "?",
+                      R"(data/sounds.json: island_music[0]: no such file "audio/music/?.ogg")"},
+        ReferenceCase{"SkillEffect", "data/skills.json", "/SO_Dash/ground_effect", "?",
+                      R"(data/skills.json: SO_Dash.ground_effect: no such file "effects/?.json")"},
+        ReferenceCase{"ControllerClips", "animation/normal.json", "/clips", "?",
+                      R"(animation/normal.json: clips: no such file "?")"},
+        ReferenceCase{"EffectProp", "effects/katana_first.json", "/props/0/model", "?",
+                      "data/skills.json: S_DualKatana_SO_SkillFirst.effect: "
+                      R"(effects/katana_first.json: props[0].model: no such file "?")"},
+        ReferenceCase{"Picture", "ui/sprites.json", "/sprites/logo/page", "ui/?.png",
+                      R"(ui/sprites.json: sprites.logo.page: no such file "ui/?.png")"},
+        // What is there but will not load keeps its own reason after the field's.
+        ReferenceCase{"DamagedModel", "data/boats.json", "/1/model", "data/boats.json",
+                      "data/boats.json: [1].model: data/boats.json: not a sound glTF binary"}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_P(BadReferenceTest, TheRefusalNamesTheFileAndTheField) {
+  Spoil(GetParam());
+  EXPECT_THAT(Refusal(), testing::StartsWith(GetParam().fault));
+}
+
+}  // namespace
+}  // namespace isles
