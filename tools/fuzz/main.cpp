@@ -1,11 +1,11 @@
 // Spoils one save or asset at a time and tries it in a process of its own. The game must go on or,
-// for an asset, stop with a `LoadError` that names a file. Prints one JSON object of counts.
+// for an asset, stop with a `LoadError` that names it or a field of a file that refers to it.
+// Prints one JSON object of counts.
 
 #include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "app/harness/child_process.hpp"
 #include "app/harness/scratch_options.hpp"
@@ -30,18 +30,34 @@ struct Plan {
   double cases = 10;
 };
 
-// A broken reference between two files may be laid at the door of either.
-bool NamesAFile(const char* message) {
-  return std::regex_search(message, std::regex(R"(\.(json|glb|png|ogg)\b)"));
+// One line that names files as the game knows them, by their place in the asset folder, and lays
+// the fault at the spoilt file, or at a field of a file that refers to it:
+//
+//   data/boats.json: [1].model: no such file "models/props/?.glb"
+//   models/islands/jungle.glb: tree: model: models/props/palm.glb: not a sound glTF binary: ...
+bool IsRightRefusal(std::string_view message, const Case& spoilt, const fs::path& assets) {
+  if (message.find('\n') != std::string_view::npos ||
+      message.find(assets.string()) != std::string_view::npos) {
+    return false;
+  }
+  if (message.find(spoilt.file) != std::string_view::npos) return true;
+  const std::size_t file_end = message.find(": ");
+  if (file_end == std::string_view::npos ||
+      message.find(": ", file_end + 2) == std::string_view::npos) {
+    return false;
+  }
+  const fs::path referrer(message.substr(0, file_end));
+  std::error_code unreachable;
+  return referrer.is_relative() && fs::is_regular_file(assets / referrer, unreachable);
 }
 
-int Try(const Case& spoilt) {
+int Try(const Case& spoilt, const fs::path& assets) {
   log::Redirect([](log::Level, std::string_view) {});
   try {
     spoilt.trial();
     return kAccepted;
   } catch (const LoadError& error) {
-    if (spoilt.may_be_refused && NamesAFile(error.what())) return kRefused;
+    if (spoilt.may_be_refused && IsRightRefusal(error.what(), spoilt, assets)) return kRefused;
     std::cerr << error.what() << '\n';
     return kBadlyRefused;
   }
@@ -68,7 +84,7 @@ const char* RunCase(const Target& target, app::Options options, const fs::path& 
   const app::ScratchOptions scratch(options);
   const Case spoilt = target.spoil(scratch.options());
 
-  const int result = app::ChildProcess([&spoilt] { return Try(spoilt); }, kHangSeconds).Wait();
+  const int result = app::ChildProcess([&] { return Try(spoilt, mirror); }, kHangSeconds).Wait();
   fs::remove(mirror / spoilt.file);
   if (result == kAccepted) return "accepted";
   if (result == kRefused) return "refused";

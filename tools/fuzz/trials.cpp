@@ -75,7 +75,7 @@ void TryEffect(const app::Options& options, const std::string& name) {
 }
 
 void TryPicture(const app::Options& options, const std::string& name) {
-  const Texture picture(options.assets / name);
+  const Texture picture(options.assets / name, name);
   const glm::ivec2 size = picture.size();
   const auto row_bytes =
       static_cast<std::size_t>(size.x) * static_cast<std::size_t>(picture.bytes_per_pixel());
