@@ -10,7 +10,11 @@ namespace isles::widgets {
 std::string Words(std::string_view key) {
   const std::size_t dot = key.find('.');
   const std::string file = fmt::format("data/texts/{}.json", key.substr(0, dot));
-  return World::Current().Get<Assets>().Data(file)[key.substr(dot + 1)].As<std::string>();
+  const DataNode words = World::Current().Get<Assets>().Data(file)[key.substr(dot + 1)];
+  auto text = words.As<std::string>();
+  // A caption without words gets no label, which its button may go on to colour or change.
+  if (text.empty()) words.Expected("a text that is not empty");
+  return text;
 }
 
 }  // namespace isles::widgets

@@ -29,7 +29,8 @@ inline constexpr ui::TextStyle kGrey = Outlined(0xB9B4B0);
 inline constexpr ui::TextStyle kInk{Rgb(0x54290F)};
 inline constexpr ui::TextStyle kFaintInk{Rgb(0x94683A)};
 
-// What the player reads: "settings.title" is the member "title" of data/texts/settings.json.
+// What the player reads: "settings.title" is the member "title" of data/texts/settings.json, which
+// may not be empty.
 std::string Words(std::string_view key);
 
 }  // namespace isles::widgets

@@ -44,8 +44,7 @@ std::string WithJson(const std::string& glb, const std::function<void(Json&)>& c
 struct ReferenceCase {
   const char* name;
   const char* file;
-  // The field that is pointed elsewhere: a JSON pointer, or for a model the name of a node whose
-  // extras hold the field.
+  // Which field is pointed elsewhere, as `SpoiltDataTest::Spoil` takes it.
   const char* field;
   Json value;
   // What the refusal must say.
@@ -54,10 +53,10 @@ struct ReferenceCase {
 
 void PrintTo(const ReferenceCase& row, std::ostream* out) { *out << row.name; }
 
-// The assets as they are, but for one reference that points at a file that is not there.
-class BadReferenceTest : public PlayTest, public testing::WithParamInterface<ReferenceCase> {
+// The assets as they are, but for one file that is spoilt.
+class SpoiltDataTest : public PlayTest {
  protected:
-  BadReferenceTest() {
+  SpoiltDataTest() {
     const fs::path real = fs::absolute(DefaultAssetFolder());
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(real)) {
       const fs::path link = assets.path() / entry.path().lexically_relative(real);
@@ -70,23 +69,24 @@ class BadReferenceTest : public PlayTest, public testing::WithParamInterface<Ref
     options.assets = assets.path();
   }
 
-  // Replaces the link to the real file with a changed copy.
-  void Spoil(const ReferenceCase& row) {
-    const fs::path file = assets.path() / row.file;
+  // Replaces the link to the real file with a copy in which `field` is `value`: a JSON pointer,
+  // or for a model the name of the nodes whose extras get `value` as their "model".
+  void Spoil(const fs::path& name, const std::string& field, const Json& value) {
+    const fs::path file = assets.path() / name;
     std::string bytes = ReadFile(file);
     if (file.extension() == ".glb") {
       bytes = WithJson(bytes, [&](Json& document) {
         for (Json& node : document["nodes"]) {
-          if (node["name"] == row.field) node["extras"]["model"] = row.value;
+          if (node["name"] == field) node["extras"]["model"] = value;
         }
       });
     } else {
       Json document = Json::parse(bytes);
-      document[Json::json_pointer(row.field)] = row.value;
+      document[Json::json_pointer(field)] = value;
       bytes = document.dump();
     }
     fs::remove(file);
-    assets.Write(row.file, bytes);
+    assets.Write(name.string(), bytes);
   }
 
   // The message of the `LoadError` that ends the start of the game, or nothing.
@@ -101,6 +101,16 @@ class BadReferenceTest : public PlayTest, public testing::WithParamInterface<Ref
 
   TempFolder assets;
 };
+
+// A text that names no file is refused at once, not where something goes on to use it.
+TEST_F(SpoiltDataTest, AnEmptyCaptionIsRefusedByName) {
+  Spoil("data/texts/shops.json", "/coats", "");
+  EXPECT_EQ(Refusal(),
+            R"(data/texts/shops.json: coats: expected a text that is not empty, found "")");
+}
+
+class BadReferenceTest : public SpoiltDataTest,
+                         public testing::WithParamInterface<ReferenceCase> {};
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, BadReferenceTest,
@@ -144,8 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return row.param.name; });
 
 TEST_P(BadReferenceTest, TheRefusalNamesTheFileAndTheField) {
-  Spoil(GetParam());
-  EXPECT_THAT(Refusal(), testing::StartsWith(GetParam().fault));
+  const ReferenceCase& row = GetParam();
+  Spoil(row.file, row.field, row.value);
+  EXPECT_THAT(Refusal(), testing::StartsWith(row.fault));
 }
 
 }  // namespace
