@@ -154,7 +154,7 @@ std::unique_ptr<AnimatorController> AnimatorController::Load(Assets& assets,
                                                              std::string_view name) {
   auto controller = std::make_unique<AnimatorController>();
   controller->name = name;
-  const DataNode data = assets.Data(name);
+  const DataNode data = DataNode::Parse(ReadFile(assets.PathOf(name)), std::string(name));
   ControllerReader(assets, data, *controller).Read();
   return controller;
 }
