@@ -47,11 +47,12 @@ class Assets {
       field.Fail(error.what());
     }
   }
-  // The name of the file that such a field names, which must exist.
-  std::string NameIn(const DataNode& field, std::string_view pattern = "{}") const;
 
  private:
   using Shelf = std::map<std::string, std::shared_ptr<const void>, std::less<>>;
+
+  // The name of the file that such a field names, which must exist.
+  std::string NameIn(const DataNode& field, std::string_view pattern) const;
 
   template <typename T>
   static std::shared_ptr<const T> Share(T&& asset) {
