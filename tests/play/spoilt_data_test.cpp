@@ -102,11 +102,42 @@ class SpoiltDataTest : public PlayTest {
   TempFolder assets;
 };
 
-// A text that names no file is refused at once, not where something goes on to use it.
-TEST_F(SpoiltDataTest, AnEmptyCaptionIsRefusedByName) {
-  Spoil("data/texts/shops.json", "/coats", "");
-  EXPECT_EQ(Refusal(),
-            R"(data/texts/shops.json: coats: expected a text that is not empty, found "")");
+struct BadValueCase {
+  const char* name;
+  const char* file;
+  const char* field;
+  Json value;
+  const char* fault;
+};
+
+void PrintTo(const BadValueCase& row, std::ostream* out) { *out << row.name; }
+
+class BadValueTest : public SpoiltDataTest, public testing::WithParamInterface<BadValueCase> {};
+
+// Values that went on into the game and broke it there.
+INSTANTIATE_TEST_SUITE_P(
+    Found, BadValueTest,
+    testing::Values(
+        // A shop's tab had no label to colour.
+        BadValueCase{
+            "EmptyCaption", "data/texts/shops.json", "/coats", "",
+            R"(data/texts/shops.json: coats: expected a text that is not empty, found "")"},
+        // The bonuses of mastery overflowed.
+        BadValueCase{"HugeDamage", "data/weapons.json", "/weapons/fighting_0001/damage", 2147483647,
+                     "data/weapons.json: weapons.fighting_0001.damage: expected a number from 0 to "
+                     "1000000, found 2147483647"},
+        // The fault was laid at the skills, with no field.
+        BadValueCase{"UnknownSkill", "data/weapons.json", "/dash", "",
+                     R"(data/weapons.json: dash: expected the name of a skill, found "")"},
+        BadValueCase{
+            "UnknownSkillOfAKit", "data/enemies.json", "/enemy_pirate_0001/weapon/skills/0", "?",
+            R"(data/enemies.json: enemy_pirate_0001.weapon.skills[0]: expected the name of a skill, found "?")"}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_P(BadValueTest, IsRefusedByName) {
+  const BadValueCase& row = GetParam();
+  Spoil(row.file, row.field, row.value);
+  EXPECT_EQ(Refusal(), row.fault);
 }
 
 class BadReferenceTest : public SpoiltDataTest,

@@ -68,14 +68,17 @@ WeaponBase& Arsenal::NewKit(const DataNode& data) {
       LoadedName<AnimatorController>(world_.Get<Assets>(), data["controller"], kControllerFile));
   const auto names = data["skills"].AsList<std::string>();
   if (names.empty() || names.size() > kit.skills.size()) data["skills"].Expected("1 to 4 skills");
-  for (std::size_t i = 0; i < names.size(); ++i) kit.skills.at(i) = &NewSkill(names[i]);
+  for (std::size_t i = 0; i < names.size(); ++i) kit.skills.at(i) = &NewSkill(data["skills"].At(i));
   ReadPlacement(data["model"], kit.placement);
   ReadPlacement(data["second_model"], kit.sub_placement);
   return kit;
 }
 
-SkillBase& Arsenal::NewSkill(std::string_view name) {
-  return skills_.emplace_back(ReadSkill(name, skill_data_[name]));
+SkillBase& Arsenal::NewSkill(const DataNode& name) {
+  const auto text = name.As<std::string>();
+  const DataNode data = skill_data_[text];
+  if (!data.exists()) name.Expected("the name of a skill");
+  return skills_.emplace_back(ReadSkill(text, data));
 }
 
 const CharacterControllerScriptBase& Arsenal::Controller(std::string_view name) {

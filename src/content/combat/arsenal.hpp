@@ -27,7 +27,8 @@ class Arsenal {
   // A kit with skills of its own, so that its attack speed is nobody else's:
   // {"kit": "EnemyHandCombat", "controller": "brawler_fighting", "skills": ["Enemy_Punch"]}.
   WeaponBase& NewKit(const DataNode& data);
-  SkillBase& NewSkill(std::string_view name);
+  // The skill of data/skills.json that a field of another file names.
+  SkillBase& NewSkill(const DataNode& name);
   // The set of animation/<name>.json.
   const CharacterControllerScriptBase& Controller(std::string_view name);
 

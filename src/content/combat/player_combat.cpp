@@ -25,6 +25,8 @@ namespace {
 constexpr Vec3 kNumbersPlace{0.0F, 2.1F, 0.0F};
 constexpr float kNumberSize = 44.0F;
 constexpr float kFistTrailLength = 0.3F;
+// As for enemies: the bonuses of mastery and stats are added to it, and must stay within an int.
+constexpr int kMostDamage = 1'000'000;
 constexpr Color kFistTrailColor = Rgb(0xFFE9A8, 0.6F);
 
 void AddBars(PlayerCharacter& player, const Hud& hud) {
@@ -96,7 +98,7 @@ void AddWeapons(PlayerCharacter& player, const DataNode& weapons,
     weapon.weaponBase = world.Get<Arsenal>().Item(id).item_player_weapon;
     weapon.entity = &player;
     weapon.is_player_weapon = true;
-    weapon.weaponBaseDamage = data["damage"].As<int>();
+    weapon.weaponBaseDamage = data["damage"].Within(0, kMostDamage);
     weapon.weaponModel = AddWeaponModel(player, data["model"]);
     weapon.SubWeaponTransform = AddWeaponModel(player, data["second_model"]);
     WeaponBase::UnequipWeapon(weapon);
@@ -116,7 +118,7 @@ void BuildPlayerCombat(PlayerCharacter& player) {
   player.Entity_Name = "Player";
   player.Entity_Unique_ID = "player";
   MakeFighter(player, player.object(), "normal");
-  player.dash_skill = &world.Get<Arsenal>().NewSkill(data["dash"].As<std::string>());
+  player.dash_skill = &world.Get<Arsenal>().NewSkill(data["dash"]);
   player.sizeTabCollapseButton = hud.menu_tab;
 
   Object& holder = world.AddRoot("player's progress");
