@@ -129,6 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The fault was laid at the skills, with no field.
         BadValueCase{"UnknownSkill", "data/weapons.json", "/dash", "",
                      R"(data/weapons.json: dash: expected the name of a skill, found "")"},
+        // A skill of a kind that shows an effect had none to show.
+        BadValueCase{"SkillWithoutItsEffect", "data/skills.json", "/F_Rocket_SO_SkillFirst/effect",
+                     nullptr,
+                     "data/skills.json: F_Rocket_SO_SkillFirst.effect: expected the name of an "
+                     "effect, which this kind of skill shows, found nothing"},
         BadValueCase{
             "UnknownSkillOfAKit", "data/enemies.json", "/enemy_pirate_0001/weapon/skills/0", "?",
             R"(data/enemies.json: enemy_pirate_0001.weapon.skills[0]: expected the name of a skill, found "?")"}),

@@ -1,6 +1,7 @@
 #include "content/combat/skill_builder.hpp"
 
 #include <algorithm>
+#include <array>
 #include <concepts>
 #include <string>
 #include <vector>
@@ -171,6 +172,17 @@ void RefuseUnusedFields(const DataNode& data, const SkillBase& skill) {
   }
 }
 
+// The combos and the dash show no effect of their own; every other kind of part shows its first.
+void RefuseAMissingEffect(const DataNode& data) {
+  static constexpr std::array<std::string_view, 4> kKindsWithoutOne = {
+      "dash", "punch_combo", "cutlass_combo", "katana_combo"};
+  if (!data["effect"].exists() &&
+      std::ranges::find(kKindsWithoutOne, data["kind"].As<std::string>()) ==
+          kKindsWithoutOne.end()) {
+    data["effect"].Expected("the name of an effect, which this kind of skill shows");
+  }
+}
+
 }  // namespace
 
 SkillBase ReadSkill(std::string_view name, const DataNode& data) {
@@ -194,6 +206,7 @@ SkillBase ReadSkill(std::string_view name, const DataNode& data) {
   skill.skill_types = kind.types;
   skill.skill_holding_object = PartTemplate(skill, kind.add_part, data);
   RefuseUnusedFields(data, skill);
+  RefuseAMissingEffect(data);
   return skill;
 }
 
