@@ -159,7 +159,9 @@ TEST_F(SkillEffectsTest, ANumberThatItsKindNeverReadsIsRefused) {
   const auto read = [](const std::string& kind) {
     return ReadSkill(
         "skill",
-        DataNode::Parse(R"({"times": {"end": 1}, "force": 9, "kind": ")" + kind + "\"}", "test"));
+        DataNode::Parse(
+            R"({"times": {"end": 1}, "force": 9, "effect": "hand_first", "kind": ")" + kind + "\"}",
+            "test"));
   };
   EXPECT_NO_THROW(read("tackle"));
   EXPECT_THROW(read("ground_smash"), LoadError);
