@@ -129,6 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The fault was laid at the skills, with no field.
         BadValueCase{"UnknownSkill", "data/weapons.json", "/dash", "",
                      R"(data/weapons.json: dash: expected the name of a skill, found "")"},
+        // It struck with the weapon that a dash has none of.
+        BadValueCase{
+            "DashOfAnotherKind", "data/weapons.json", "/dash", "H_Combat_SO_SkillFirst",
+            R"(data/weapons.json: dash: expected the name of a skill of the kind "dash", found "H_Combat_SO_SkillFirst")"},
         // A skill of a kind that shows an effect had none to show.
         BadValueCase{"SkillWithoutItsEffect", "data/skills.json", "/F_Rocket_SO_SkillFirst/effect",
                      nullptr,

@@ -118,7 +118,14 @@ void BuildPlayerCombat(PlayerCharacter& player) {
   player.Entity_Name = "Player";
   player.Entity_Unique_ID = "player";
   MakeFighter(player, player.object(), "normal");
-  player.dash_skill = &world.Get<Arsenal>().NewSkill(data["dash"]);
+  const DataNode dash = data["dash"];
+  player.dash_skill = &world.Get<Arsenal>().NewSkill(dash);
+  // Any other kind would strike with the weapon, which the dash has none of.
+  if (world.Get<Assets>()
+          .Data("data/skills.json")[dash.As<std::string>()]["kind"]
+          .As<std::string>() != "dash") {
+    dash.Expected(R"(the name of a skill of the kind "dash")");
+  }
   player.sizeTabCollapseButton = hud.menu_tab;
 
   Object& holder = world.AddRoot("player's progress");
