@@ -41,17 +41,18 @@ std::string WithJson(const std::string& glb, const std::function<void(Json&)>& c
   return changed;
 }
 
-struct ReferenceCase {
+// One field of one file set to a value that the game must refuse.
+struct SpoiltCase {
   const char* name;
   const char* file;
-  // Which field is pointed elsewhere, as `SpoiltDataTest::Spoil` takes it.
+  // As `SpoiltDataTest::Spoil` takes it.
   const char* field;
   Json value;
   // What the refusal must say.
   const char* fault;
 };
 
-void PrintTo(const ReferenceCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const SpoiltCase& row, std::ostream* out) { *out << row.name; }
 
 // The assets as they are, but for one file that is spoilt.
 class SpoiltDataTest : public PlayTest {
@@ -102,99 +103,86 @@ class SpoiltDataTest : public PlayTest {
   TempFolder assets;
 };
 
-struct BadValueCase {
-  const char* name;
-  const char* file;
-  const char* field;
-  Json value;
-  const char* fault;
-};
-
-void PrintTo(const BadValueCase& row, std::ostream* out) { *out << row.name; }
-
-class BadValueTest : public SpoiltDataTest, public testing::WithParamInterface<BadValueCase> {};
+class BadValueTest : public SpoiltDataTest, public testing::WithParamInterface<SpoiltCase> {};
 
 // Values that went on into the game and broke it there.
 INSTANTIATE_TEST_SUITE_P(
     Found, BadValueTest,
     testing::Values(
         // A shop's tab had no label to colour.
-        BadValueCase{
-            "EmptyCaption", "data/texts/shops.json", "/coats", "",
-            R"(data/texts/shops.json: coats: expected a text that is not empty, found "")"},
+        SpoiltCase{"EmptyCaption", "data/texts/shops.json", "/coats", "",
+                   R"(data/texts/shops.json: coats: expected a text that is not empty, found "")"},
         // The bonuses of mastery overflowed.
-        BadValueCase{"HugeDamage", "data/weapons.json", "/weapons/fighting_0001/damage", 2147483647,
-                     "data/weapons.json: weapons.fighting_0001.damage: expected a number from 0 to "
-                     "1000000, found 2147483647"},
+        SpoiltCase{"HugeDamage", "data/weapons.json", "/weapons/fighting_0001/damage", 2147483647,
+                   "data/weapons.json: weapons.fighting_0001.damage: expected a number from 0 to "
+                   "1000000, found 2147483647"},
         // The fault was laid at the skills, with no field.
-        BadValueCase{"UnknownSkill", "data/weapons.json", "/dash", "",
-                     R"(data/weapons.json: dash: expected the name of a skill, found "")"},
+        SpoiltCase{"UnknownSkill", "data/weapons.json", "/dash", "",
+                   R"(data/weapons.json: dash: expected the name of a skill, found "")"},
         // It struck with the weapon that a dash has none of.
-        BadValueCase{
+        SpoiltCase{
             "DashOfAnotherKind", "data/weapons.json", "/dash", "H_Combat_SO_SkillFirst",
             R"(data/weapons.json: dash: expected the name of a skill of the kind "dash", found "H_Combat_SO_SkillFirst")"},
         // A skill of a kind that shows an effect had none to show.
-        BadValueCase{"SkillWithoutItsEffect", "data/skills.json", "/F_Rocket_SO_SkillFirst/effect",
-                     nullptr,
-                     "data/skills.json: F_Rocket_SO_SkillFirst.effect: expected the name of an "
-                     "effect, which this kind of skill shows, found nothing"},
-        BadValueCase{
+        SpoiltCase{"SkillWithoutItsEffect", "data/skills.json", "/F_Rocket_SO_SkillFirst/effect",
+                   nullptr,
+                   "data/skills.json: F_Rocket_SO_SkillFirst.effect: expected the name of an "
+                   "effect, which this kind of skill shows, found nothing"},
+        SpoiltCase{
             "UnknownSkillOfAKit", "data/enemies.json", "/enemy_pirate_0001/weapon/skills/0", "?",
             R"(data/enemies.json: enemy_pirate_0001.weapon.skills[0]: expected the name of a skill, found "?")"}),
     [](const auto& row) { return row.param.name; });
 
 TEST_P(BadValueTest, IsRefusedByName) {
-  const BadValueCase& row = GetParam();
+  const SpoiltCase& row = GetParam();
   Spoil(row.file, row.field, row.value);
   EXPECT_EQ(Refusal(), row.fault);
 }
 
-class BadReferenceTest : public SpoiltDataTest,
-                         public testing::WithParamInterface<ReferenceCase> {};
+class BadReferenceTest : public SpoiltDataTest, public testing::WithParamInterface<SpoiltCase> {};
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, BadReferenceTest,
     testing::Values(
-        ReferenceCase{"Boat", "data/boats.json", "/1/model", "?",
-                      R"(data/boats.json: [1].model: no such file "?")"},
-        ReferenceCase{"Island", "data/world.json", "/islands/1", "models/islands/?.glb",
-                      R"(data/world.json: islands[1]: no such file "models/islands/?.glb")"},
-        ReferenceCase{
-            "TreeOnAnIsland", "models/islands/starter.glb", "tree", "?",
-            R"(models/islands/starter.glb: tree: model: no such file "models/props/?.glb")"},
-        ReferenceCase{
+        SpoiltCase{"Boat", "data/boats.json", "/1/model", "?",
+                   R"(data/boats.json: [1].model: no such file "?")"},
+        SpoiltCase{"Island", "data/world.json", "/islands/1", "models/islands/?.glb",
+                   R"(data/world.json: islands[1]: no such file "models/islands/?.glb")"},
+        SpoiltCase{"TreeOnAnIsland", "models/islands/starter.glb", "tree", "?",
+                   R"(models/islands/starter.glb: tree: model: no such file "models/props/?.glb")"},
+        SpoiltCase{
             "EnemyBody", "data/enemies.json", "/enemy_pirate_0001/body/model", "?",
             R"(data/enemies.json: enemy_pirate_0001.body.model: no such file "models/cast/?.glb")"},
-        ReferenceCase{
+        SpoiltCase{
             "EnemyController", "data/enemies.json", "/enemy_pirate_0001/body/controller", "?",
             R"(data/enemies.json: enemy_pirate_0001.body.controller: no such file "animation/?.json")"},
-        ReferenceCase{
+        SpoiltCase{
             "WeaponController", "data/weapons.json", "/weapons/sword_0001/controller", "?",
             R"(data/weapons.json: weapons.sword_0001.controller: no such file "animation/?.json")"},
-        ReferenceCase{"WeaponModel", "data/weapons.json", "/weapons/sword_0001/model/file", "?",
-                      R"(data/weapons.json: weapons.sword_0001.model.file: no such file "?")"},
-        ReferenceCase{"QuestGiver", "data/quest_givers.json", "/0/model", "?",
-                      R"(data/quest_givers.json: [0].model: no such file "models/cast/?.glb")"},
-        ReferenceCase{"Sound", "data/sounds.json", "/skills/0", "?",
-                      R"(data/sounds.json: skills[0]: no such file "audio/effects/?.ogg")"},
-        ReferenceCase{"Music", "data/sounds.json", "/island_music/0", "?",
-                      R"(data/sounds.json: island_music[0]: no such file "audio/music/?.ogg")"},
-        ReferenceCase{"SkillEffect", "data/skills.json", "/SO_Dash/ground_effect", "?",
-                      R"(data/skills.json: SO_Dash.ground_effect: no such file "effects/?.json")"},
-        ReferenceCase{"ControllerClips", "animation/normal.json", "/clips", "?",
-                      R"(animation/normal.json: clips: no such file "?")"},
-        ReferenceCase{"EffectProp", "effects/katana_first.json", "/props/0/model", "?",
-                      "data/skills.json: S_DualKatana_SO_SkillFirst.effect: "
-                      R"(effects/katana_first.json: props[0].model: no such file "?")"},
-        ReferenceCase{"Picture", "ui/sprites.json", "/sprites/logo/page", "ui/?.png",
-                      R"(ui/sprites.json: sprites.logo.page: no such file "ui/?.png")"},
+        SpoiltCase{"WeaponModel", "data/weapons.json", "/weapons/sword_0001/model/file", "?",
+                   R"(data/weapons.json: weapons.sword_0001.model.file: no such file "?")"},
+        SpoiltCase{"QuestGiver", "data/quest_givers.json", "/0/model", "?",
+                   R"(data/quest_givers.json: [0].model: no such file "models/cast/?.glb")"},
+        SpoiltCase{"Sound", "data/sounds.json", "/skills/0", "?",
+                   R"(data/sounds.json: skills[0]: no such file "audio/effects/?.ogg")"},
+        SpoiltCase{"Music", "data/sounds.json", "/island_music/0", "?",
+                   R"(data/sounds.json: island_music[0]: no such file "audio/music/?.ogg")"},
+        SpoiltCase{"SkillEffect", "data/skills.json", "/SO_Dash/ground_effect", "?",
+                   R"(data/skills.json: SO_Dash.ground_effect: no such file "effects/?.json")"},
+        SpoiltCase{"ControllerClips", "animation/normal.json", "/clips", "?",
+                   R"(animation/normal.json: clips: no such file "?")"},
+        SpoiltCase{"EffectProp", "effects/katana_first.json", "/props/0/model", "?",
+                   "data/skills.json: S_DualKatana_SO_SkillFirst.effect: "
+                   R"(effects/katana_first.json: props[0].model: no such file "?")"},
+        SpoiltCase{"Picture", "ui/sprites.json", "/sprites/logo/page", "ui/?.png",
+                   R"(ui/sprites.json: sprites.logo.page: no such file "ui/?.png")"},
         // What is there but will not load keeps its own reason after the field's.
-        ReferenceCase{"DamagedModel", "data/boats.json", "/1/model", "data/boats.json",
-                      "data/boats.json: [1].model: data/boats.json: not a sound glTF binary"}),
+        SpoiltCase{"DamagedModel", "data/boats.json", "/1/model", "data/boats.json",
+                   "data/boats.json: [1].model: data/boats.json: not a sound glTF binary"}),
     [](const auto& row) { return row.param.name; });
 
 TEST_P(BadReferenceTest, TheRefusalNamesTheFileAndTheField) {
-  const ReferenceCase& row = GetParam();
+  const SpoiltCase& row = GetParam();
   Spoil(row.file, row.field, row.value);
   EXPECT_THAT(Refusal(), testing::StartsWith(row.fault));
 }
